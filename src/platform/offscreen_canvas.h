@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/devices.h"
+#include "platform/image.h"
+#include "platform/renderer.h"
+#include "platform/sdl.h"
+
+namespace tv {
+
+// The game's renderer without a window or a display. It knows sprites by their addresses, so each
+// engine needs a canvas of its own. Throws FatalError.
+class OffscreenCanvas {
+ public:
+  explicit OffscreenCanvas(Pixels screen);
+
+  // Draws as a window does, and returns when the last pixel is done.
+  void draw(const Frame& frame);
+  // The frame at its best, whatever was drawn before it.
+  Image shoot(const Frame& frame);
+
+  std::size_t textureBytes() const { return renderer_.textureBytes(); }
+
+ private:
+  Pixels screen_;
+  SdlVideo video_{SdlVideo::Target::Offscreen};
+  SdlPointer<SDL_Window> window_;
+  Renderer renderer_;
+};
+
+}  // namespace tv
