@@ -57,7 +57,7 @@ clip_zip() {
 # A pencil draws along a ruler.
 clip_pencil() {
   loops 1.8
-  bed -6 1500 4800 tremolo 47 50
+  bed -12 1500 4800 tremolo 47 50
   scatter 70 0 1.8 -5 1800 4000 tick
   stroke 0 0 0.7 1100 3000 tremolo 29 45
   stroke 0.6 -2 0.6 1400 3600 tremolo 37 45
@@ -86,9 +86,9 @@ clip_press() {
 # Powder or small beads run into a bowl.
 clip_powder() {
   loops 1.6
-  bed -5 1400 5500 tremolo 10 30
+  bed -9 1400 5500 tremolo 10 30
   scatter 130 0 1.6 0 1500 4500 tick
-  scatter 26 0 1.6 -7 900 1700 ring 0.08
+  scatter 26 0 1.6 -3 900 1700 ring 0.08
 }
 
 # Glitter is shaken out: fine grains and tiny bells.

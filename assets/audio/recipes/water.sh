@@ -40,23 +40,23 @@ clip_glug() {
 # The tap runs into the basin.
 clip_running_water() {
   loops 3
-  bed -2 900 5500 tremolo 11 15
-  bed -8 250 900 tremolo 3 30
-  scatter 150 0 3 -2 900 2800 bubble 0.08
+  bed -6 900 5500 tremolo 11 15
+  bed -12 250 900 tremolo 3 30
+  scatter 150 0 3 0 900 2800 bubble 0.08
   scatter 30 0 3 -3 450 900 bubble
 }
 
 # Brushes slosh to and fro in the jar.
 clip_swish() {
-  whoosh 0 -3 0.5 450 1700
-  whoosh 0.42 -4 0.5 1500 500
-  scatter 22 0.08 0.8 0 420 1300 bubble
+  whoosh 0 -8 0.5 450 1700
+  whoosh 0.42 -9 0.5 1500 500
+  scatter 22 0.08 0.8 0 420 1300 bubble 0.2
 }
 
 # A stick goes round in something thick, and touches the bowl.
 clip_stir() {
-  stroke 0 -4 0.5 300 1200 tremolo 17 55
-  stroke 0.36 -5 0.5 380 1500 tremolo 21 55
+  stroke 0 -9 0.5 300 1200 tremolo 17 55
+  stroke 0.36 -10 0.5 380 1500 tremolo 21 55
   scatter 11 0.05 0.72 0 260 620 bubble 0.2
   chime 0.24 -13 1760 0.4
   chime 0.62 -16 1976 0.4
