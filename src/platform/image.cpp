@@ -144,6 +144,10 @@ void Image::paste(const Image& image, Pixels topLeft) {
   }
 }
 
+bool Image::plain() const {
+  return std::ranges::adjacent_find(pixels_, std::not_equal_to()) == pixels_.end();
+}
+
 bool Image::opaque() const {
   return std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >= 0xFF000000U; });
 }

@@ -29,6 +29,8 @@ class Image {
   void paste(const Image& image, Pixels topLeft);
 
   bool opaque() const;
+  // Whether all of it is one colour.
+  bool plain() const;
   Pixels size() const { return size_; }
   std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
   int pitch() const { return size_.x * static_cast<int>(sizeof(std::uint32_t)); }

@@ -16,7 +16,9 @@ constexpr int kWorkers = 2;
 PictureDecoder::PictureDecoder() {
 #ifdef __GLIBC__
   // Otherwise every thread's heap keeps the largest pictures that it has ever held.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // That also fixes how much free heap is kept, and emulated OpenGL wants megabytes every frame.
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
   for (int i = 0; i < kWorkers; ++i) {
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });

@@ -18,11 +18,12 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Color premultiplied(Color color) {
-  const auto channel = [&](float value) {
-    return static_cast<Uint8>(std::lround(value * color.a * 255));
+// A premultiplied pixel, multiplied by a colour that is not premultiplied.
+SDL_Color tinted(std::uint32_t pixel, Color tint) {
+  const auto channel = [&](unsigned shift, float factor) {
+    return static_cast<Uint8>(std::lround((pixel >> shift & 255U) * factor * tint.a));
   };
-  return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+  return {channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), channel(24, 1)};
 }
 
 }  // namespace
@@ -66,9 +67,14 @@ void Renderer::draw(const Frame& frame, Detail detail) {
 
 void Renderer::drawBatch(const Batch& batch, const Frame& frame) {
   const Texture& texture = textures_.textureFor(batch);
-  const SDL_Color color = premultiplied(batch.color);
+  const SDL_Color color = tinted(texture.plainColor.value_or(0xFFFFFFFF), batch.color);
   const bool covers = texture.opaque && color.a == 255;
-  SDL_SetTextureBlendMode(texture.handle.get(), covers ? SDL_BLENDMODE_NONE : premultipliedBlend());
+  const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : premultipliedBlend();
+  if (texture.handle) {
+    SDL_SetTextureBlendMode(texture.handle.get(), blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+  }
   SDL_RenderGeometryRaw(renderer_.get(), texture.handle.get(), &positions_[batch.first].x,
                         sizeof(Vec2), &color, 0, &frame.vertices[batch.first].uv.x, sizeof(Vertex),
                         static_cast<int>(batch.count), nullptr, 0, 0);

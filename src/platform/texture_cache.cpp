@@ -22,6 +22,18 @@ constexpr long kSettleFrames = 12;
 constexpr float kSpareDetail = 1.5F;
 constexpr float kSmallPictureArea = 12;  // square world units
 
+Texture makeTexture(SDL_Renderer* renderer, const Image& image) {
+  if (image.plain()) return {.plainColor = image.at({0, 0}), .opaque = image.opaque()};
+  SdlPointer<SDL_Texture> handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STATIC, image.size().x,
+                                                   image.size().y));
+  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, image.row(0), image.pitch()) != 0) {
+    throw FatalError(fmt::format("cannot make a texture: {}", SDL_GetError()));
+  }
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return {.handle = std::move(handle), .opaque = image.opaque(), .bytes = image.bytes()};
+}
+
 }  // namespace
 
 int TextureCache::levelFor(float scale) {
@@ -39,7 +51,7 @@ TextureCache::Copy* TextureCache::nearestLoaded(Copies& copies, int level) {
     for (const int candidate : {level - distance, level + distance}) {
       // A reduced copy may not stand in for a much larger one: it would show as a blur.
       const bool usable = candidate >= 0 && candidate < kLevels && candidate <= level + 1;
-      if (usable && copies[candidate].texture.handle) return &copies[candidate];
+      if (usable && copies[candidate].texture.loaded()) return &copies[candidate];
     }
   }
   return nullptr;
@@ -121,15 +133,7 @@ TextureCache::Copy* TextureCache::mustWaitFor(const Batch& batch, Detail detail)
 }
 
 void TextureCache::upload(Copy& copy) {
-  const Image& image = copy.job->get();
-  SdlPointer<SDL_Texture> handle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STATIC, image.size().x,
-                                                   image.size().y));
-  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, image.row(0), image.pitch()) != 0) {
-    throw FatalError(fmt::format("cannot make a texture: {}", SDL_GetError()));
-  }
-  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  copy.texture = {std::move(handle), image.opaque(), image.bytes()};
+  copy.texture = makeTexture(renderer_, copy.job->get());
   copy.job.reset();
 }
 

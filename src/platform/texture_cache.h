@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/devices.h"
@@ -18,8 +20,12 @@ enum class Detail {
 
 struct Texture {
   SdlPointer<SDL_Texture> handle;
+  // A picture of one colour, such as a dimming layer, is drawn much faster without a handle.
+  std::optional<std::uint32_t> plainColor;
   bool opaque = false;
   std::size_t bytes = 0;
+
+  bool loaded() const { return handle || plainColor; }
 };
 
 // Holds the pictures that are on screen or about to be, each no larger than it shows.
@@ -45,7 +51,7 @@ class TextureCache {
     long lastWanted = -1;
   };
   static constexpr int kOwnSize = 1;
-  static constexpr int kLevels = 5;
+  static constexpr int kLevels = 7;
   using Copies = std::array<Copy, kLevels>;
 
   static int levelFor(float scale);
