@@ -2,8 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tv {
+
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+
+Vec2 unitVector(float angle) {
+  if (angle == 0) return {1, 0};
+  return {std::cos(angle * kRadiansPerDegree), std::sin(angle * kRadiansPerDegree)};
+}
+
+float angleOf(Vec2 v) { return std::atan2(v.y, v.x) / kRadiansPerDegree; }
+float lengthOf(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+Vec2 mix(Vec2 from, Vec2 to, float t) {
+  return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
+
+Affine Affine::of(Vec2 position, float angle, Vec2 scale) {
+  const Vec2 x = unitVector(angle);
+  return {x * scale.x, Vec2{-x.y, x.x} * scale.y, position};
+}
 
 bool Affine::collapsed() const { return std::abs(determinant()) < 1e-12F; }
 

@@ -6,6 +6,13 @@ namespace tv {
 
 using Vec2 = glm::vec2;
 
+// Angles are in degrees, anticlockwise from the x axis.
+Vec2 unitVector(float angle);
+float angleOf(Vec2 v);
+float lengthOf(Vec2 v);
+// Exactly `from` at t = 0 and exactly `to` at t = 1.
+Vec2 mix(Vec2 from, Vec2 to, float t);
+
 // An upright rectangle; y grows upwards.
 struct Rect {
   Vec2 min{0, 0};
@@ -31,6 +38,9 @@ struct Affine {
   Vec2 xAxis{1, 0};
   Vec2 yAxis{0, 1};
   Vec2 origin{0, 0};
+
+  // Scales, then turns, then moves.
+  static Affine of(Vec2 position, float angle, Vec2 scale);
 
   Vec2 direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   Vec2 operator()(Vec2 p) const { return origin + direction(p); }

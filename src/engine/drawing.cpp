@@ -1,0 +1,139 @@
+#include "engine/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/clipping.h"
+#include "engine/node.h"
+#include "engine/ticks.h"
+
+namespace tv {
+namespace {
+
+struct Placed {
+  const Node* node;
+  Affine world;
+};
+
+// A pressed button dips, and springs back over a few ticks.
+float dipOf(const Button& button, long now) {
+  constexpr float kSpringTicks = 6;
+  const float released = static_cast<float>(now - button.pressedUntil) / kSpringTicks;
+  return std::lerp(button.pressedScale, 1.F, std::clamp(released, 0.F, 1.F));
+}
+
+// How far an effect shifts the point `p` of a picture.
+Vec2 rippleAt(const SpriteEffect& effect, Vec2 p, float seconds) {
+  const float phase = 360 * effect.speed * seconds;
+  const auto wave = [phase](float degrees) { return unitVector(phase + degrees).y; };
+  if (effect.kind == SpriteEffect::Kind::Shimmer) return {effect.strength * wave(-900 * p.y), 0};
+  return effect.strength * Vec2{0.4F * wave(200 * p.y), wave(260 * p.x)};
+}
+
+class Composer {
+ public:
+  Composer(const Camera& camera, long now, Frame& frame)
+      : view_(camera.view()), now_(now), frame_(frame) {}
+
+  void compose(const Node& root) {
+    collect(root, {});
+    std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+      return a.node->order < b.node->order;
+    });
+    for (const auto& [node, world] : placed_) {
+      if (node->renderer && node->renderer->sprite) drawSprite(*node->renderer, world);
+      if (node->particles) drawParticles(*node->particles);
+    }
+  }
+
+ private:
+  void collect(const Node& parent, const Affine& parentWorld) {
+    for (const auto& node : parent.children) {
+      if (!node->active) continue;
+      Affine world = parentWorld * node->local();
+      if (node->button) world = world * Affine::of({0, 0}, 0, Vec2(dipOf(*node->button, now_)));
+      if (node->renderer || node->particles) placed_.push_back({node.get(), world});
+      collect(*node, world);
+    }
+  }
+
+  void drawSprite(const SpriteRenderer& renderer, Affine world) {
+    const Sprite& sprite = *renderer.sprite;
+    if (renderer.flipX) world.xAxis = -world.xAxis;
+    if (!renderer.shown || renderer.color.a <= 0 || renderer.fill <= 0 || world.collapsed() ||
+        !view_.overlaps(world.boxAround(sprite.picture))) {
+      frame_.standby.push_back(&sprite);
+      return;
+    }
+    const bool rippling = renderer.effect && renderer.effect->enabled;
+    auto polygons = meshOf(sprite, world, renderer.fill, rippling ? &*renderer.effect : nullptr);
+    for (const auto& assigned : renderer.masks) {
+      const auto mask = assigned.lock();
+      if (!mask || !mask->active) continue;
+      polygons = clip(polygons, mask->mask->box, mask->world(), mask->mask->keepsInside);
+    }
+    emit(sprite, renderer.color, world, polygons);
+  }
+
+  void drawParticles(const ParticleSystem& system) {
+    frame_.standby.insert(frame_.standby.end(), system.sprites().begin(), system.sprites().end());
+    for (const auto& particle : system.particles()) {
+      const Affine world = system.placeOf(particle);
+      emit(*particle.sprite, system.colorOf(particle), world,
+           meshOf(*particle.sprite, world, 1, nullptr));
+    }
+  }
+
+  std::vector<Polygon> meshOf(const Sprite& sprite, const Affine& world, float fill,
+                              const SpriteEffect* effect) const {
+    const int cells = effect ? 16 : 1;
+    const auto corner = [&](int column, int row) {
+      const Vec2 uv = Vec2{static_cast<float>(column) * fill, row} / static_cast<float>(cells);
+      Vec2 point = sprite.picture.min + sprite.picture.size() * Vec2{uv.x, 1 - uv.y};
+      if (effect) point += rippleAt(*effect, point, static_cast<float>(now_) * kTickSeconds);
+      return Vertex{world(point), uv};
+    };
+    std::vector<Polygon> mesh;
+    for (int row = 0; row < cells; ++row) {
+      for (int column = 0; column < cells; ++column) {
+        mesh.push_back({corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                        corner(column, row + 1)});
+      }
+    }
+    return mesh;
+  }
+
+  void emit(const Sprite& sprite, Color color, const Affine& world,
+            const std::vector<Polygon>& polygons) {
+    const std::size_t first = frame_.vertices.size();
+    for (const Polygon& polygon : polygons) {
+      for (std::size_t i = 2; i < polygon.size(); ++i) {
+        frame_.vertices.insert(frame_.vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+      }
+    }
+    if (frame_.vertices.size() == first) {
+      frame_.standby.push_back(&sprite);
+      return;
+    }
+    color.a = std::clamp(color.a, 0.F, 1.F);
+    const float scale = std::max(lengthOf(world.xAxis), lengthOf(world.yAxis));
+    frame_.batches.push_back({&sprite, color, scale, first, frame_.vertices.size() - first});
+  }
+
+  Rect view_;
+  long now_;
+  Frame& frame_;
+  std::vector<Placed> placed_;
+};
+
+}  // namespace
+
+void composeFrame(const Node& root, const Camera& camera, long now, Frame& frame) {
+  frame.halfView = camera.halfView();
+  frame.vertices.clear();
+  frame.batches.clear();
+  frame.standby.clear();
+  Composer(camera, now, frame).compose(root);
+}
+
+}  // namespace tv

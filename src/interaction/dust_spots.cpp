@@ -1,0 +1,59 @@
+#include "interaction/dust_spots.h"
+
+#include <algorithm>
+
+namespace tv {
+
+DustSpot dustSpot(const std::string& sprite, float alphaStep, float share) {
+  return {sprite + "_fun", sprite, {sprite + "Arrow", sprite + "ArrowInd"}, alphaStep, share};
+}
+
+int DustSpots::count() const {
+  return static_cast<int>(
+      std::count_if(spots.begin(), spots.end(), [](const DustSpot& spot) { return spot.done; }));
+}
+
+void DustSpots::wipeWith(const Object& tool) {
+  for (DustSpot& spot : spots) {
+    if (spot.done) continue;
+    spot.arrow.show();
+    if (find(spot.sprite).bounds().contains(tool.position())) wipe(spot);
+  }
+}
+
+void DustSpots::wipe(DustSpot& spot) {
+  traceStep(spot.method);
+  const Object sprite = find(spot.sprite);
+  if (sprite.alpha() > 0) {
+    sprite.setAlpha(sprite.alpha() - spot.alphaStep);
+    return;
+  }
+  const Object front = find("BarFront1");
+  front.scaleX(front.scale().x + spot.share, 0);
+  spot.arrow.hide();
+  spot.done = true;
+}
+
+void DustSpots::hideArrows() const {
+  for (const DustSpot& spot : spots) spot.arrow.hide();
+}
+
+DragRule DustSpots::clothRule(const Object& bar) {
+  DragRule rule;
+  rule.press = [bar] {
+    bar.activate();
+    keepPlaying("DCSound");
+  };
+  rule.drag = [this](const Object& cloth) {
+    keepPlaying("BagCleaningSound");
+    wipeWith(cloth);
+  };
+  rule.release = [this, bar] {
+    stop("BagCleaningSound", "DCSound");
+    bar.deactivate();
+    hideArrows();
+  };
+  return rule;
+}
+
+}  // namespace tv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interaction/hints.h"
+#include "interaction/task_drag.h"
+
+namespace tv {
+
+struct DustSpot {
+  std::string method;  // the name of its step in the trace
+  std::string sprite;
+  Hint arrow;
+  float alphaStep = 0;
+  float share = 0;  // of the fill bar
+  bool done = false;
+};
+
+// The usual naming: "dust1" has the step `dust1_fun` and the arrow "dust1Arrow", whose tween is
+// "dust1ArrowInd".
+DustSpot dustSpot(const std::string& sprite, float alphaStep, float share);
+
+// Many spots that one cloth wipes away.
+class DustSpots {
+ public:
+  std::vector<DustSpot> spots;
+
+  int count() const;  // of those that are done
+  bool allDone() const { return count() == static_cast<int>(spots.size()); }
+
+  // One drag step of the tool: arrows show the spots that are left, and those under it fade.
+  void wipeWith(const Object& tool);
+  void hideArrows() const;
+
+  // The whole drag of a cloth: while it is held the bar and the arrows show and the wiping sounds.
+  DragRule clothRule(const Object& bar);
+
+ private:
+  static void wipe(DustSpot& spot);
+};
+
+}  // namespace tv

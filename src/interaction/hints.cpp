@@ -1,0 +1,105 @@
+#include "interaction/hints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace tv {
+namespace {
+
+constexpr float kPressedScale = 0.86F;
+constexpr float kTravelStart = 0.14F;
+
+// 0 before `start`, 1 after `end`, and smooth in between.
+float during(float t, float start, float end) {
+  return eased(Ease::InOutSine, (t - start) / (end - start));
+}
+
+}  // namespace
+
+void Hint::show() const {
+  find(sprite).show();
+  playTween(tween);
+}
+
+void Hint::hide() const {
+  find(sprite).hide();
+  pauseTween(tween);
+}
+
+Tween pulse(const Named& circle, float scale, float seconds, Loop loop) {
+  circle.show();
+  return circle.scaleTo({scale, scale}, seconds).loop(loop);
+}
+
+void armTap(const Named& target, const Hint& hint) {
+  hint.show();
+  target.setTapEnabled(true);
+}
+
+void disarmTap(const Named& target, const Hint& hint) {
+  target.setTapEnabled(false);
+  hint.hide();
+}
+
+void HintIndicator::configure(Fields& fields) {
+  restingScale_ = object().scale();
+  const Vec2 grip = fields.vec2("grip", {0, 0});
+  const auto place = [&](const char* key) {
+    return fields.isText(key) ? Place{fields.object(key), grip}
+                              : Place{{}, fields.vec2(key) + grip};
+  };
+
+  const std::string gesture = fields.text("gesture");
+  auto pose = &HintIndicator::poseDrag;
+  float seconds = 1;
+  if (gesture == "drag") {
+    from_ = place("from");
+    to_ = fields.has("to") ? place("to") : from_;
+    to_.offset += fields.vec2("by", {0, 0});
+    rub_ = fields.vec2("rub", {0, 0});
+    const bool travels = fields.has("to") || fields.has("by");
+    const bool rubs = fields.has("rub");
+    seconds = travels && rubs ? 2.8F : 1.7F;
+    travelEnd_ = kTravelStart;
+    if (travels) travelEnd_ = rubs ? 0.42F : 0.75F;
+  } else if (gesture == "tap" || gesture == "point") {
+    from_ = place("on");
+    pose = gesture == "tap" ? &HintIndicator::poseTap : &HintIndicator::posePoint;
+  } else {
+    fields.fail("a hint's gesture is drag, tap or point");
+  }
+
+  const TweenPose apply = [this, pose](float t) { (this->*pose)(t); };
+  const auto owner = object().node().shared_from_this();
+  const TweenTiming timing{seconds, Ease::Linear};
+  const TweenStart begin = [apply] { return apply; };
+  Tweens& tweens = engine().tweens;
+  (fields.has("id") ? tweens.addPaused(owner, timing, begin).id(fields.text("id"))
+                    : tweens.start(owner, timing, begin))
+      .loop(Loop::Restart);
+}
+
+void HintIndicator::poseTap(float t) const {
+  const float down = during(t, 0, 0.4F) - during(t, 0.55F, 1);
+  object().setPosition(from_.position() + Vec2{0.16, -0.24} * (1 - down));
+  object().setScale(restingScale_ * std::lerp(1.F, kPressedScale, down));
+}
+
+void HintIndicator::posePoint(float t) const {
+  const float lift = during(t, 0, 0.5F) - during(t, 0.5F, 1);
+  object().setPosition(from_.position() + Vec2{0, 0.22F * lift});
+}
+
+void HintIndicator::poseDrag(float t) const {
+  constexpr float kLetGo = 0.9F;
+  const float travelled = travelEnd_ > kTravelStart ? during(t, kTravelStart, travelEnd_) : 1;
+  const float rubbed = std::clamp((t - travelEnd_) / (kLetGo - travelEnd_), 0.F, 1.F);
+  object().setPosition(mix(from_.position(), to_.position(), travelled) +
+                       rub_ * unitVector(720 * rubbed).y);
+  const float down = during(t, 0, kTravelStart) - during(t, kLetGo, 1);
+  object().setScale(restingScale_ * std::lerp(1.F, kPressedScale, down));
+}
+
+}  // namespace tv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/script.h"
+
+namespace tv {
+
+// A hint sprite with the looping tween of that id. Hiding it pauses the tween in its pose.
+struct Hint {
+  std::string sprite;
+  std::string tween;
+
+  void show() const;
+  void hide() const;
+};
+
+// Shows a circle on something draggable, and lets it swell for ever from its resting scale.
+Tween pulse(const Named& circle, float scale = 0.9F, float seconds = 0.6F,
+            Loop loop = Loop::Restart);
+
+// Shows the hint and enables the tap button.
+void armTap(const Named& target, const Hint& hint);
+// The first thing that a tap handler does: the button is dead from then on.
+void disarmTap(const Named& target, const Hint& hint);
+
+// Makes the tween of a hint that acts out its gesture. It reads the places of the objects that it
+// names while it plays, so it cannot point to where they are not.
+class HintIndicator : public Component {
+ public:
+  void configure(Fields& fields) override;
+
+  // The object that it asks the child to touch.
+  const Object& subject() const { return from_.object; }
+
+ private:
+  struct Place {
+    Object object;  // empty: `offset` is a point of the world
+    Vec2 offset{0, 0};
+
+    Vec2 position() const { return object ? object.position() + offset : offset; }
+  };
+
+  void poseTap(float t) const;
+  void posePoint(float t) const;
+  void poseDrag(float t) const;
+
+  Place from_;
+  Place to_;
+  Vec2 rub_{0, 0};  // how far it swings to each side once it has arrived
+  float travelEnd_ = 0;
+  Vec2 restingScale_{1, 1};
+};
+
+}  // namespace tv

@@ -1,0 +1,23 @@
+#include "interaction/wipe_gesture.h"
+
+#include "engine/script.h"
+
+namespace tv {
+
+bool WipeGesture::done() const {
+  const float alpha = find(sprites.front()).alpha();
+  return alphaStep < 0 ? alpha <= 0 : alpha >= 1;
+}
+
+void WipeGesture::step() {
+  for (const std::string& name : sprites) {
+    const Object sprite = find(name);
+    sprite.setAlpha(sprite.alpha() + alphaStep);
+  }
+  if (progressStep == 0) return;
+  progress += progressStep;
+  const Object front = find("BarFront1");
+  if (front.scale().x < 1) front.setScale({progress, front.scale().y});
+}
+
+}  // namespace tv

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/files.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+MATCHER_P(Near, expected, "") { return lengthOf(arg - expected) < 1e-4F; }
+
+class Scenes : public testing::Test {
+ protected:
+  Frame compose() {
+    Frame frame;
+    game.compose(frame);
+    return frame;
+  }
+
+  float drawnArea() {
+    const Frame frame = compose();
+    float area = 0;
+    for (std::size_t i = 0; i < frame.vertices.size(); i += 3) {
+      const Vec2 a = frame.vertices[i].position;
+      const Affine triangle{frame.vertices[i + 1].position - a, frame.vertices[i + 2].position - a};
+      area += std::abs(triangle.determinant()) / 2;
+    }
+    return area;
+  }
+
+  Engine game{testConfig()};
+  Stage stage{game};
+};
+
+TEST_F(Scenes, LookupNeedsTheExactNameAndAnActiveAncestry) {
+  stage.open(R"({"name": "shelf", "children": [{"name": "Cap", "at": [1, 0]}]},
+                {"name": "Cap", "at": [2, 0]})");
+  EXPECT_THROW(find("cap"), SceneFault);
+  EXPECT_EQ(find("Cap").position().x, 1);
+  deactivate("shelf");
+  EXPECT_EQ(find("Cap").position().x, 2);
+  deactivate("Cap");
+  EXPECT_THROW(find("Cap"), SceneFault);
+}
+
+TEST_F(Scenes, BoundsAndReparentingFollowTheWorldTransform) {
+  stage.open(
+      R"({"name": "rod", "box": [2, 1], "at": [1, 1], "scale": [2, 1], "turn": 90, "hidden": true},
+                {"name": "door", "box": [2, 2, 0, 1], "tilt": [120, 0]},
+                {"name": "box", "at": [3, -1], "scale": 0.5, "turn": 30})");
+  const Object rod = find("rod");
+  EXPECT_THAT(rod.bounds().size(), Near(Vec2(1, 4)));
+  EXPECT_THAT(find("door").bounds().min, Near(Vec2(-1, -1)));
+
+  rod.setParent(find("box"));
+  EXPECT_THAT(rod.position(), Near(Vec2(1, 1)));
+  EXPECT_THAT(rod.scale(), Near(Vec2(4, 2)));
+  EXPECT_NEAR(rod.angle(), 60, 1e-3);
+}
+
+TEST_F(Scenes, SortingIsGlobalAndHidingIsNotInherited) {
+  stage.open(R"({"sprite": "shared/ui/tray", "order": 5, "hidden": true, "children": [
+                  {"sprite": "shared/ui/hand", "order": 1}, {"sprite": "shared/ui/ring"}]},
+                {"sprite": "shared/ui/arrow", "order": 3})");
+  std::vector<std::string> drawn;
+  for (const Batch& batch : compose().batches) drawn.push_back(batch.sprite->name);
+  EXPECT_THAT(drawn, ElementsAre("shared/ui/hand", "shared/ui/arrow", "shared/ui/ring"));
+}
+
+TEST_F(Scenes, MasksClipTheirSpritesWhileActive) {
+  stage.open(R"({"name": "window", "window": [2, 2], "turn": 30}, {"name": "hole", "hides": [1, 1]},
+                {"masks": ["window", "hole"], "children": [{"name": "dim", "sprite": "shared/ui/dim"}]})");
+  EXPECT_NEAR(drawnArea(), 3, 1e-3);
+  deactivate("hole");
+  EXPECT_NEAR(drawnArea(), 4, 1e-3);
+  find("dim").setFill(0.5F);
+  EXPECT_NEAR(drawnArea(), 2, 1e-3);
+}
+
+TEST_F(Scenes, SoundsAndParticlesKnowWhetherTheyPlay) {
+  stage.open(R"({"name": "put", "sound": "put"}, {"name": "hum", "sound": "dryer", "loop": true},
+                {"use": "sparkles", "name": "burst"}, {"use": "bubbles", "name": "foam"})");
+  play("put", "hum", "burst", "foam");
+  stage.tick(2);
+  EXPECT_TRUE(find("put").playing() && find("burst").playing());
+  stage.run(20);
+  EXPECT_FALSE(find("put").playing() || find("burst").playing());
+  EXPECT_TRUE(find("hum").playing() && find("foam").playing());
+
+  stop("foam");
+  stage.tick();
+  EXPECT_GT(drawnArea(), 0);
+  stage.run(2);
+  EXPECT_EQ(drawnArea(), 0);
+
+  const Object hum = find("hum");
+  hum.deactivate();
+  EXPECT_FALSE(hum.playing());
+}
+
+TEST_F(Scenes, LoadingNamesTheFileTheObjectAndWhatIsWrong) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"("colour": 1)", "unknown key \"colour\""},
+      {R"("sprite": "shared/ui/nothing")", "unknown sprite"},
+      {R"("sound": "nothing")", "unknown sound"},
+      {R"("tap": "nothing")", "handler \"nothing\""},
+      {R"("masks": ["nothing"])", "unknown object"},
+      {R"("components": {"Nothing": {}})", "unknown component"},
+      {R"("use": "nothing")", "unknown template"},
+      {R"("use": "sparkles", "particles": {"bursts": 3})", "unknown key \"bursts\""},
+      {R"("at": "left")", "must be [x, y]"},
+  };
+  for (const auto& [keys, complaint] : kCases) {
+    const std::string object = std::string(R"({"name": "jug", )") + keys + "}";
+    EXPECT_THAT([&] { stage.open(object); },
+                ThrowsMessage<FatalError>(
+                    AllOf(HasSubstr("fixture.json"), HasSubstr("\"jug\""), HasSubstr(complaint))));
+  }
+}
+
+TEST(PreferenceStore, KeepsWhatIsWrittenAndSetsADamagedFileAside) {
+  const ScratchFolder scratch;
+  const std::string folder = (scratch.path() / "data").string();
+  Preferences(folder).setInt("Level2", 1);
+  Preferences(folder).setString("RibbonPP", "bow_2");
+  EXPECT_EQ(Preferences(folder).getInt("Level2"), 1);
+  EXPECT_EQ(Preferences(folder).getString("RibbonPP"), "bow_2");
+
+  for (const char* damaged : {R"({"Level2": 1, "Lev)", "[1]", R"({"Level2": 1, "z": {}})"}) {
+    writeFileAtomically(folder + "/preferences.json", damaged);
+    EXPECT_EQ(Preferences(folder).getInt("Level2"), 0);
+    EXPECT_EQ(readFile(folder + "/preferences.json.bad"), damaged);
+  }
+}
+
+TEST(PreferenceStore, AnUnwritableFolderIsLoggedOnce) {
+  int lines = 0;
+  const LogRedirect redirect([&](LogLevel /*level*/, std::string_view /*text*/) { ++lines; });
+  Preferences store("/dev/null/data");
+  store.setInt("accept", 1);
+  store.setInt("Level2", 1);
+  EXPECT_EQ(store.getInt("accept"), 1);
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(Log, ColourTagsShowOnlyOnATerminal) {
+  EXPECT_EQ(renderColorTags("<color=red>no</color> <b>", false), "no <b>");
+  EXPECT_EQ(renderColorTags("<color=#ff0080>no</color>", true), "\033[38;2;255;0;128mno\033[0m");
+}
+
+}  // namespace
+}  // namespace tv

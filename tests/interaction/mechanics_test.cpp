@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "interaction/components.h"
+#include "interaction/dust_spots.h"
+#include "interaction/flip_loop.h"
+#include "interaction/pop_up.h"
+#include "interaction/stroke_counter.h"
+#include "interaction/swipe_gesture.h"
+#include "interaction/wipe_gesture.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P(Near, expected, "") { return lengthOf(arg - expected) < 1e-3F; }
+
+class ToolDrag : public TaskDrag {};
+
+class Controller : public TaskController {
+ public:
+  using TaskController::rule;
+  std::function<void()> poll = [] {};
+  void update() override { poll(); }
+};
+
+class Mechanics : public testing::Test {
+ protected:
+  Mechanics() {
+    addInteractionComponents(game.components);
+    stage.open(R"(
+      {"name": "tool", "box": [1, 1], "at": [0, -3]},
+      {"name": "toolReact", "box": [2, 2], "at": [0, 2], "hidden": true},
+      {"use": "dragHint", "name": "toolInd", "id": "toolID", "from": "tool", "to": "toolReact"},
+      {"use": "dustSpot", "name": "D1", "box": [2, 2]},
+      {"use": "dustSpot", "name": "D2", "box": [2, 2], "at": [1, 0]},
+      {"name": "Bar1", "children": [{"name": "BarFront1", "scale": [0, 1]}]},
+      {"name": "DCSound", "sound": "wipe", "loop": true}, {"name": "BagCleaningSound", "sound": "put"},
+      {"use": "celebration", "name": "End"},
+      {"name": "bg", "box": [1, 1], "at": [2, 4], "components": {"DragSelection": {}}})");
+    tool = find("tool");
+    controller = &createObject("controller").add<Controller>();
+    makeDraggable<ToolDrag>(tool);
+  }
+
+  Engine game{testConfig()};
+  Stage stage{game};
+  Object tool;
+  Controller* controller;
+};
+
+TEST_F(Mechanics, ADragKeepsItsGripJumpsBackAndEndsWhenThePivotIsInside) {
+  std::string heard;
+  controller->rule<ToolDrag>("tool", {.press = [&] { heard += 'P'; },
+                                      .drag = [&] { heard += 'd'; },
+                                      .target = "toolReact",
+                                      .drop = [&] { heard += '!'; },
+                                      .release = [&] { heard += 'R'; }});
+  tool.get<ToolDrag>()->ActionMoveEvent.subscribe([&] { heard += 'm'; });
+
+  stage.press({0, -2.6});
+  stage.moveTo({0, 1.2});
+  EXPECT_THAT(tool.position(), Near(Vec2(0, 0.8)));
+  stage.release();
+  EXPECT_EQ(tool.position(), Vec2(0, -3));
+
+  stage.carry(tool, {0, 1.2});
+  stage.moveTo({0, 0});
+  stage.release();
+  stage.tap({0, 1.2});
+  EXPECT_THAT(tool.position(), Near(Vec2(0, 1.2)));
+  EXPECT_EQ(heard, "PmdRPmd!");
+
+  makeDraggable<ToolDrag>(tool);
+  EXPECT_EQ(Pointer::pick({0, 1.2}), tool);
+}
+
+TEST_F(Mechanics, ATargetsEdgeIsOutside) {
+  tool.setPosition({1, 2});
+  EXPECT_FALSE(DropTarget("toolReact").holds(tool));
+  EXPECT_FALSE(DropTarget(Rect::spanning(0, 2, 2, 3)).holds(tool));
+  EXPECT_TRUE(DropTarget(Rect::spanning(0, 2, 1.99, 3)).holds(tool));
+}
+
+TEST_F(Mechanics, ToolsOnATrackAndStripsMoveOnlySideways) {
+  controller->rule<ToolDrag>("tool", {.drag =
+                                          [](const Object& own) {
+                                            keepOnTrack(own, {-0.14, -0.13}, {0.28, 0.27});
+                                          },
+                                      .alongX = true});
+  stage.carry(tool, {2, 0});
+  EXPECT_THAT(tool.position(), Near(Vec2(0.27, -3)));
+  stage.release();
+
+  stage.carry("bg", {-3, 0});
+  stage.release();
+  EXPECT_THAT(find("bg").position(), Near(Vec2(-2.49, 1.06)));
+}
+
+TEST_F(Mechanics, AnItemPackedIntoASquashedBoxComesOutRight) {
+  const Object box = find("toolReact");
+  box.setScale({0.82, 0.82});
+  packInto(tool, box);
+  box.setScale({1, 1});
+  EXPECT_THAT(tool.position(), Near(Vec2(0, -3)));
+  EXPECT_THAT(tool.bounds().size(), Near(Vec2(1, 1)));
+}
+
+TEST_F(Mechanics, AHintStartsOnItsObjectWhereverThatIsAndReachesItsTarget) {
+  tool.setPosition({2, -1});
+  Hint{"toolInd", "toolID"}.show();
+  EXPECT_THAT(find("toolInd").position(), Near(Vec2(2, -1)));
+  stage.run(1.4);
+  EXPECT_THAT(find("toolInd").position(), Near(Vec2(0, 2)));
+}
+
+TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
+  WipeGesture wipe{{"D1", "D2"}, -0.004F, 0.004F};
+  int steps = 0;
+  for (; !wipe.done(); ++steps) wipe.step();
+  EXPECT_EQ(steps, 250);
+  EXPECT_LE(find("D2").alpha(), 0);
+  EXPECT_NEAR(find("BarFront1").scale().x, 1, 1e-3);
+}
+
+TEST_F(Mechanics, DustSpotsFadeTogetherAndEachCountsOnce) {
+  DustSpots dust{{dustSpot("D1", 0.2F, 0.25F), dustSpot("D2", 0.03F, 0.75F)}};
+  controller->rule<ToolDrag>("tool", dust.clothRule(find("Bar1")));
+  stage.carry(tool, {0.5, 0});
+  stage.tick(5);
+  EXPECT_EQ(dust.count(), 0);
+  stage.tick();
+  EXPECT_EQ(dust.count(), 1);
+  EXPECT_FALSE(find("D1Arrow").shown());
+  EXPECT_TRUE(find("D2Arrow").shown());
+
+  stage.release();
+  EXPECT_FALSE(find("D2Arrow").shown() || find("DCSound").playing());
+  stage.carry(tool, {0.5, 0});
+  stage.tick(26);
+  EXPECT_FALSE(dust.allDone());
+  stage.tick(20);
+  EXPECT_TRUE(dust.allDone());
+  EXPECT_EQ(find("BarFront1").scale().x, 1);
+}
+
+TEST_F(Mechanics, StrokesCountBothWaysAndMilestonesRepeatOnlyIfAsked) {
+  for (const bool repeat : {true, false}) {
+    int reached = 0;
+    int ended = 0;
+    Vec2 lastPos{0, 0};
+    StrokeCounter counter{tool, 0.25F, {{2, [&] { ++reached; }}}, repeat, 3, [&] { ++ended; },
+                          true};
+    for (const float x : {0.25F, 0.5F, 0.F, 0.F, 0.1F, 3.F, 0.F}) {
+      tool.setPosition({x, 0});
+      counter.poll(lastPos);
+    }
+    EXPECT_EQ(reached, repeat ? 3 : 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(counter.count, 3);
+  }
+}
+
+TEST_F(Mechanics, SwipesAreJudgedByTheirDirection) {
+  SwipeGesture swipe;
+  controller->poll = [&] { swipe.poll(); };
+  const std::tuple<Vec2, bool, bool> kCases[] = {{{2, 1}, true, false},
+                                                 {{0, 0}, false, false},
+                                                 {{1, -2}, false, true},
+                                                 {{2, -2}, false, false},
+                                                 {{-2, 0}, false, false}};
+  for (const auto& [movement, right, down] : kCases) {
+    stage.press({0, 0});
+    stage.moveTo(movement);
+    stage.release();
+    stage.tick();
+    EXPECT_EQ(swipe.right(), right) << movement.x << ", " << movement.y;
+    EXPECT_EQ(swipe.down(), down) << movement.x << ", " << movement.y;
+  }
+}
+
+TEST_F(Mechanics, AFlipLoopRunsOnceAtATimeAndFinishesItsRound) {
+  FlipLoop loop;
+  loop.flip = [](bool flipped) { traceStep(flipped ? "flipped" : "back"); };
+  for (int i = 0; i < 30; ++i) {
+    loop.start();
+    stage.tick();
+  }
+  loop.stopped = true;
+  stage.run(2);
+  EXPECT_THAT(stage.ticksOf("step", "flipped"), ElementsAre(12, 36));
+  EXPECT_THAT(stage.ticksOf("step", "back"), ElementsAre(24, 48));
+}
+
+TEST_F(Mechanics, ACelebrationStopsParticlesThatWerePlayingAlready) {
+  play("End");
+  stage.tick();
+  celebrate("End");
+  stage.run(3);
+  EXPECT_THAT(stage.ticksOf("particles", "End"), ElementsAre(0, 133));
+}
+
+}  // namespace
+}  // namespace tv
