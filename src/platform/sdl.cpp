@@ -51,7 +51,8 @@ SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 }  // namespace tv
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver never frees a few tables. It must stay loaded to be recognised as their owner.
+// The graphics driver never frees a few tables. It must stay loaded to be recognised as their
+// owner.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
