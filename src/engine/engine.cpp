@@ -43,7 +43,7 @@ Engine::~Engine() {
 void Engine::tick() {
   // The press that ends a pause is not seen by the game beneath.
   const bool running = !paused_;
-  if (running) ++now_;
+  ++(running ? now_ : pausedTicks_);
   pointer.dispatch();
   if (running) {
     scene.updateComponents();
@@ -78,7 +78,10 @@ void Engine::compose(Frame& frame) { composeFrame(scene.root(), camera, now_, fr
 
 void Engine::setPaused(bool paused) {
   if (paused == paused_) return;
-  if (paused) pointer.cancel();
+  if (paused) {
+    pointer.cancel();
+    pausedTicks_ = 0;
+  }
   paused_ = paused;
   if (speaker()) speaker()->setSuspended(paused);
 }

@@ -58,6 +58,8 @@ class Engine {
   // Stops time and sound. Only objects marked `unpaused` take presses meanwhile.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+  // How long the current or the last pause has lasted.
+  long pausedTicks() const { return pausedTicks_; }
 
   // What the application hands to components beyond the devices. It must outlive the engine.
   template <class T>
@@ -99,6 +101,7 @@ class Engine {
   std::optional<std::string> nextScene_;
   std::exception_ptr failure_;
   long now_ = 0;
+  long pausedTicks_ = 0;
   int lastVoice_ = 0;
   bool paused_ = false;
 };

@@ -1,0 +1,110 @@
+// The facade's start-up: the configuration, then one adapter for each network that it names.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_log.h"
+#include "ads/adapters/admob_ads_controller.h"
+#include "ads/adapters/applovin_ads_controller.h"
+#include "ads/adapters/audience_network_controller.h"
+#include "ads/adapters/unity_ads_controller.h"
+#include "ads/plan_json.h"
+#include "ads/services.h"
+#include "ads/vantrel_ads.h"
+#include "engine/engine.h"
+
+namespace tv::VantrelStudio {
+namespace {
+
+// `Chartboost` and `None` have no adapter.
+std::unique_ptr<AdNetworkBase> makeAdapter(const std::string& member, const AdServices& sdks) {
+  if (member == "Admob") return std::make_unique<AdmobAdsController>(sdks.admob);
+  if (member == "Unity") return std::make_unique<UnityAdsController>(sdks.unity);
+  if (member == "Applovin") return std::make_unique<ApplovinAdsController>(sdks.applovin);
+  if (member == "Facebook")
+    return std::make_unique<AudienceNetworkController>(sdks.audienceNetwork);
+  return nullptr;
+}
+
+}  // namespace
+
+void VantrelAds::configure(Fields& fields) {
+  const std::string key = fields.text("settings");
+  server = {engine().service<AdServices>()->http, setting(key + "/link_base")};
+  try {
+    configuration = readDesignerValues(engine().assets.settings().at(key));
+  } catch (const ConfigurationError& error) {
+    fields.fail(fmt::format("the setting \"{}\" is wrong: {}", key, error.what()));
+  }
+}
+
+void VantrelAds::start() {
+  if (configuration.stopShowingAds) return;
+  LoadIdsFromServer();
+  CacheAllAdNetworks();
+  AssignIdsToEachNetwork();
+  ApplySettingsToEachNetwork();
+  InitializeAdNetworks();
+  if (preferences().getInt(kRemoveAdsKey) == 1) configuration.stopShowingAds = true;
+}
+
+// The document is applied whole or not at all, and the start-up goes on either way.
+void VantrelAds::LoadIdsFromServer() {
+  const std::string text =
+      server.GetNetworkIdsJson(configuration.bundleIdentifier, memberName(configuration.platform));
+  if (text.empty()) return;
+  try {
+    configuration = withServerDocument(configuration, text);
+  } catch (const ConfigurationError& error) {
+    logError(fmt::format("ERROR: Couldn't apply the json: {}", error.what()));
+  }
+}
+
+void VantrelAds::CacheAllAdNetworks() {
+  log("Trying to caching ad networks");
+  for (const Scene& scene : configuration.scenes) {
+    CacheAdNetwork(memberName(scene.bannerAd));
+    for (auto network : scene.interstitialAdSequence) CacheAdNetwork(memberName(network));
+    CacheAdNetwork(memberName(scene.failOverInterstitialAd));
+    for (auto network : scene.rewardedVideoAdSequence) CacheAdNetwork(memberName(network));
+    CacheAdNetwork(memberName(scene.failOverRewardedAd));
+  }
+}
+
+void VantrelAds::CacheAdNetwork(const std::string& member) {
+  if (FindAdnetworkFromNetworksList(member)) return;
+  if (auto adapter = makeAdapter(member, *engine().service<AdServices>())) {
+    adNetworks.push_back({member, std::move(adapter)});
+  }
+}
+
+void VantrelAds::AssignIdsToEachNetwork() {
+  for (const Adapter& adapter : adNetworks) {
+    adapter.network->assignIds(configuration.adIds, configuration.useTestAds);
+  }
+}
+
+void VantrelAds::ApplySettingsToEachNetwork() {
+  const Settings& settings = configuration.settings;
+  for (const Adapter& adapter : adNetworks) {
+    adapter.network->recheckAfterLoadFailed = settings.retryAfterFailingToLoadAd;
+    adapter.network->maxRecheckCount = settings.maxRetryCount;
+    adapter.network->recheckInterval = settings.retryInterval;
+  }
+}
+
+Sequence VantrelAds::InitializeAdNetworks() {
+  log("Initializing Start... ");
+  for (const Adapter& adapter : adNetworks) {
+    AdNetworkBase& network = *adapter.network;
+    log(fmt::format("Initializing Network: {}", network.className()));
+    guarded("initializing ad", network, [&network] { network.Init(); });
+    co_await wait(1);
+  }
+}
+
+std::string VantrelAds::GenerateAppDataJson() const { return writeConfiguration(configuration); }
+
+std::string VantrelAds::SyncApp() const { return server.SyncAppWithServer(GenerateAppDataJson()); }
+
+}  // namespace tv::VantrelStudio
