@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/tick_pacer.h"
 #include "engine/log.h"
+#include "platform/curl_http_client.h"
 #include "platform/folders.h"
 #include "platform/speaker.h"
 #include "platform/system_browser.h"
@@ -70,13 +71,15 @@ void play(const Options& options) {
   Window window("Tidy Vanity", options.screen);
   const auto speaker = openSpeaker();
   SystemBrowser browser;
+  CurlHttpClient http;
 
   Game game({.assetsFolder = assets,
              .dataFolder = dataFolder(),
              .screen = options.screen,
              .seed = options.seed.value_or(std::random_device()()),
              .speaker = speaker.get(),
-             .browser = &browser});
+             .browser = &browser},
+            &http);
   game.engine().traceSink = std::move(traceSink);
   if (options.scene.empty()) {
     game.launch();
