@@ -65,7 +65,7 @@ void runUntilClosed(Window& window, Engine& engine) {
   }
 }
 
-void play(const Options& options) {
+void runGame(const Options& options) {
   const std::string assets = chooseAssets(options);
   TraceSink traceSink = openTrace(options.trace);
   Window window("Tidy Vanity", options.screen);
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     if (options.help) {
       fmt::print("{}", tv::usage());
     } else {
-      tv::play(options);
+      tv::runGame(options);
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
