@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "interaction/components.h"
+#include "levels/level1/scene1_script.h"
 
 namespace tv {
 
@@ -11,6 +12,7 @@ Game::Game(EngineConfig config, HttpClient* http)
   engine_.provide(adServices_);
   addInteractionComponents(engine_.components);
   addAdComponents(engine_.components);
+  addLevel1Components(engine_.components);
 }
 
 }  // namespace tv

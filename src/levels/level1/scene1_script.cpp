@@ -1,0 +1,39 @@
+#include "levels/level1/scene1_script.h"
+
+namespace tv {
+
+void Scene1Script::configure(Fields& fields) {
+  LevelController::configure(fields);
+  SubScene1 = fields.object("SubScene1");
+  SubScene2 = fields.object("SubScene2");
+  SubScene3 = fields.object("SubScene3");
+  SubScene4 = fields.object("SubScene4");
+  SubScene5 = fields.object("SubScene5");
+  SubScene6 = fields.object("SubScene6");
+  SubScene7 = fields.object("SubScene7");
+  SubScene8 = fields.object("SubScene8");
+
+  // set up: the table
+
+  // set up: soaking, rinsing
+
+  // set up: gluing, brush sponges
+
+  // set up: blenders
+
+  // set up: holders, decorating
+}
+
+void Scene1Script::update() {
+  // poll: the dust gate
+
+  // poll: the swish
+
+  // poll: the towel swipe
+}
+
+void addLevel1Components(ComponentRegistry& registry) {
+  registry.add<Scene1Script>("Scene1Script");
+}
+
+}  // namespace tv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "interaction/dust_spots.h"
+#include "interaction/pop_up.h"
+#include "interaction/stroke_counter.h"
+#include "interaction/swipe_gesture.h"
+#include "interaction/wipe_gesture.h"
+#include "levels/level_controller.h"
+
+namespace tv {
+
+class Scene1DragS : public TaskDrag {};
+class L1PU1Drag : public TaskDrag {};
+class S1BrushDrag : public TaskDrag {};
+class S1Panel3Drag : public TaskDrag {};
+class L1PU4Drag : public TaskDrag {};
+class L1PU5Drag : public TaskDrag {};
+class L1PU5Drag2 : public TaskDrag {};
+class L1PopUp6Drag : public TaskDrag {};
+class L1PU7TowelDrag : public TaskDrag {};
+class L1PU8Drag : public TaskDrag {};
+class L1PU9CleanDrag : public TaskDrag {};
+class L1PU9CleanDrag2 : public TaskDrag {};
+
+// Level 1, the brush kit. Each task, in play order below, has a source file of its own.
+class Scene1Script : public LevelController {
+ public:
+  void configure(Fields& fields) override;
+  void update() override;
+
+  // tidy_table.cpp
+  Sequence opening() override { co_return; }
+
+  // soak_brushes.cpp
+
+  // rinse_and_dry_brushes.cpp
+
+  // glue_brushes.cpp
+  Sequence On_SubScene4() { co_return; }
+
+  // wash_brush_sponges.cpp
+
+  // box_sponges.cpp
+  Sequence On_SubScene6() { co_return; }
+
+  // wash_blenders.cpp
+  Sequence SpongeBrushBOut_Fun() { co_return; }
+
+  // towel_blenders.cpp
+
+  // repair_holders.cpp
+  Sequence On_SubScene8() { co_return; }
+
+  // clear_table.cpp
+  Sequence OnCleaning() { co_return; }
+
+  // wipe_table.cpp
+
+  // decorate.cpp
+  Sequence Panels_fun() { co_return; }
+
+  // The roots of the level's parts.
+  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7, SubScene8;
+};
+
+void addLevel1Components(ComponentRegistry& registry);
+
+}  // namespace tv

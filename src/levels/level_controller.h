@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ads/vantrel_ads.h"
+#include "interaction/hints.h"
+#include "interaction/task_drag.h"
+
+namespace tv {
+
+// The frame that the four levels share: the camera, the switch from one part to the next, and the
+// exit and store panels. The objects are those of the "levelFrame" scene template.
+class LevelController : public TaskController {
+ public:
+  void configure(Fields& fields) override;
+  void start() final;
+
+ protected:
+  // Arms the first task.
+  virtual Sequence opening() = 0;
+
+  // Shows the Next button, whose one click runs `handler`.
+  void armNext(std::function<void()> handler);
+  // What every handler of the Next button awaits first: 4.9 s of overlay and interstitial.
+  Sequence switchSubScene(SceneName::Slot slot);
+
+  // Sets the fill bar's front at once.
+  void setBarFill(float fill) const { Bar1.child(0).scaleX(fill, 0); }
+
+  static void Panel_Sound() { play("PanelSound"); }
+  static void ObjectArrive_Sound() { play("OBArriveSound"); }
+  // Something slides in, with its sound.
+  static void arrive(const Named& object, Vec2 to, float seconds);
+
+  Object DimScreen;
+  Object Bar1;    // the fill bar
+  Object Bar2;    // the marker bar
+  Object Bar2DM;  // its marker
+
+ private:
+  void RandomBG();
+  Sequence Loading_Fun();
+  void CameraSetting_ZoomOut();
+
+  void StoreBtn_fun();
+  void StoreClose_fun();
+  void Exit_Btn();
+  void ExitYes_fun();
+  void ExitNo_fun();
+
+  Object LevelNext_Btn;
+  Object LoadingObj;
+  std::vector<const Sprite*> BG_Array;
+  Object StorePanel, StoreClose_Btn, DSStore;
+  Object Exit_Panel, DSExit;
+};
+
+}  // namespace tv
