@@ -24,6 +24,7 @@ class BinaryTest : public testing::Test {
                   "--unset=WAYLAND_DISPLAY",
                   "--unset=SDL_VIDEODRIVER",
                   "SDL_AUDIODRIVER=dummy",
+                  "https_proxy=127.0.0.1:1",  // keeps the request for the ad plan on loopback
                   "XDG_DATA_HOME=" + folder.path().string(),
                   variable,
                   binary};
