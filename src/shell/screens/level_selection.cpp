@@ -59,6 +59,9 @@ Sequence LevelSelection_Script::Level_Btn(int level) {
 }
 
 void LevelSelection_Script::Home_Btn() {
+  // The scene ends in this tick and would take the sound with it. Later visits find this same
+  // object first, so only one is ever kept.
+  find("SelectBtnSound").keepAcrossScenes();
   play("SelectBtnSound");
   loadThroughLoading("MainMenu");
 }
