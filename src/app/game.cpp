@@ -3,6 +3,7 @@
 #include "ads/components.h"
 #include "interaction/components.h"
 #include "levels/level1/scene1_script.h"
+#include "shell/components.h"
 
 namespace tv {
 
@@ -12,6 +13,7 @@ Game::Game(EngineConfig config, HttpClient* http)
   engine_.provide(adServices_);
   addInteractionComponents(engine_.components);
   addAdComponents(engine_.components);
+  addShellComponents(engine_.components);
   addLevel1Components(engine_.components);
 }
 

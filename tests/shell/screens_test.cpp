@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ads/components.h"
+#include "ads/stand_ins/stand_ins.h"
 #include "engine/ticks.h"
 #include "interaction/components.h"
 #include "shell/components.h"
@@ -23,6 +24,7 @@ class Screens : public testing::Test {
  protected:
   Screens() {
     game.buildOrder = {"ConsentSplash", "TitleSplash"};
+    game.provide(services);
     addInteractionComponents(game.components);
     addAdComponents(game.components);
     addShellComponents(game.components);
@@ -60,6 +62,8 @@ class Screens : public testing::Test {
   }
 
   ScratchFolder assets;
+  VantrelStudio::StandIns networks;
+  VantrelStudio::AdServices services = networks.services(nullptr);
   Engine game{{.assetsFolder = assetsIn(assets)}};
   Stage stage{game};
 };
@@ -96,10 +100,11 @@ TEST_F(Screens, ALaterLaunchRunsToTheMenuByItself) {
   const long menu = runUntil("MainMenu");
   EXPECT_NEAR(menu - title, ticksFor(6.97), 1);
   EXPECT_THAT(stage.ticksOf("ad", "LoadRewardedVideo"), testing::Contains(title + ticksFor(0.6)));
-  EXPECT_THAT(stage.ticksOf("ad", "ShowBanner 0"), ElementsAre(menu));
+  EXPECT_THAT(stage.ticksOf("ad", "ShowBanner", "0"), ElementsAre(menu));
 }
 
 TEST_F(Screens, PlayLeadsToALevelAndHomeLeadsBackWithOneMusic) {
+  preferences().setInt("REMOVE_ADS", 1);  // an interstitial would wait to be closed
   preferences().setInt("accept", 1);
   game.openScene("ConsentSplash");
   runUntil("MainMenu");
@@ -155,7 +160,7 @@ TEST_F(Screens, LoadingShowsTheTargetsInterstitialAndThenOpensIt) {
     loadThroughLoading(row.target);
     const long start = runUntil("Loading");
     EXPECT_EQ(runUntil(row.scene) - start, ticksFor(5.14));
-    EXPECT_THAT(stage.ticksOf("ad", fmt::format("ShowInterstitial {}", row.slot)),
+    EXPECT_THAT(stage.ticksOf("ad", "ShowInterstitial", std::to_string(row.slot)),
                 testing::Contains(start + ticksFor(4.94)));
   }
   EXPECT_THAT(namesOf("ad", "ShowInterstitial"), SizeIs(std::size(cases)));

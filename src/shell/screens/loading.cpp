@@ -11,7 +11,7 @@ namespace {
 
 struct Destination {
   const char* target;  // as GameManager names it
-  SceneName slot;
+  int slot;            // a SceneName
   const char* scene;
 };
 
@@ -47,7 +47,7 @@ Sequence Loading_Script::routine() {
 
   for (const Destination& destination : kDestinations) {
     if (GameManager::Instance().Scene != destination.target) continue;
-    VantrelAds::Instance().ShowInterstitial(static_cast<int>(destination.slot));
+    VantrelAds::Instance().ShowInterstitial(destination.slot);
     co_await wait(0.2);
 
     loadScene(destination.scene);

@@ -12,9 +12,7 @@ void MainMenu_Script::configure(Fields& /*fields*/) {
   bind("more", &MainMenu_Script::more);
 }
 
-void MainMenu_Script::start() {
-  VantrelAds::Instance().ShowBanner(static_cast<int>(SceneName::MainMenu));
-}
+void MainMenu_Script::start() { VantrelAds::Instance().ShowBanner(SceneName::MainMenu); }
 
 Sequence MainMenu_Script::Play_Btn() {
   play("PlaySound");
