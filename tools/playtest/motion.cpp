@@ -1,0 +1,126 @@
+#include "playtest/motion.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/ticks.h"
+
+namespace tv {
+namespace {
+
+constexpr long kDropTicks = ticksFor(0.4);
+constexpr long kHoldTicks = ticksFor(1.5);
+constexpr long kMidwayWipeTicks = ticksFor(0.4);
+constexpr long kCountingTicks = 3;  // a spot is counted only after it has faded
+
+std::optional<float> alphaAt(const Place& place) {
+  const Object object = place.object.empty() ? Object() : sight::lookUp(place.object);
+  if (!object || !object.node().renderer) return std::nullopt;
+  return object.alpha();
+}
+
+// Takes an object's pivot round the places of a gesture, again and again.
+class Carry {
+ public:
+  Carry(Hand& hand, const Gesture& gesture, const sight::Opening& opening, const Manner& manner)
+      : hand_(hand),
+        gesture_(gesture),
+        manner_(manner),
+        object_(opening.object),
+        start_(object_.position()),
+        grip_(opening.press - start_) {}
+
+  void run() {
+    hand_.press(start_ + grip_);
+    const std::vector<Place> places =
+        gesture_.places.empty() ? std::vector<Place>{{"", start_}} : gesture_.places;
+    for (std::size_t visit = 0; holding(); ++visit) {
+      const Place& place = places[visit % places.size()];
+      midwayDue_ = visit == (places.size() - 1) / 2;
+      travelTo(place, {0, 0});
+      if (gesture_.kind == Gesture::Kind::Drag) stayOn(place, kDropTicks);
+      if (gesture_.kind == Gesture::Kind::Hold) wipe(place, visit < places.size());
+      if (gesture_.kind == Gesture::Kind::Rub) rub(place);
+    }
+  }
+
+ private:
+  bool holding() {
+    holding_ = holding_ && hand_.down() && engine().pointer.dragged() == object_ && manner_.goOn();
+    return holding_;
+  }
+
+  void markMidway() {
+    if (std::exchange(midwayDue_, false)) manner_.midway();
+  }
+
+  Vec2 fingerFor(const Place& place) const {
+    const auto point = sight::locate(place);
+    return point ? *point + grip_ : hand_.at();
+  }
+
+  void travelTo(const Place& place, Vec2 shift) {
+    const float whole = lengthOf(fingerFor(place) - hand_.at());
+    while (holding() && !hand_.approach(fingerFor(place) + shift, manner_.speed)) {
+      const bool halfway = lengthOf(fingerFor(place) - hand_.at()) < whole * 0.6F;
+      if (halfway && gesture_.kind == Gesture::Kind::Drag) markMidway();
+    }
+  }
+
+  void stayOn(const Place& place, long ticks) {
+    for (; ticks > 0 && holding(); --ticks) hand_.approach(fingerFor(place), manner_.speed);
+  }
+
+  // Stays for as long as the place's sprite changes; on one that does not, for a fixed time.
+  void wipe(const Place& place, bool firstRound) {
+    const auto first = alphaAt(place);
+    auto last = first;
+    long left = firstRound && first && *first <= 0 ? kCountingTicks : kHoldTicks;
+    for (long ticks = 0; left > 0 && holding(); --left, ++ticks) {
+      stayOn(place, 1);
+      if (ticks == kMidwayWipeTicks) markMidway();
+      const auto now = alphaAt(place);
+      if (std::exchange(last, now) != now) left = kCountingTicks + 1;
+    }
+    if (holding()) markMidway();
+  }
+
+  void rub(const Place& place) {
+    for (int stroke = 0; stroke < 3; ++stroke) {
+      travelTo(place, gesture_.by);
+      if (stroke == 1 && holding()) markMidway();
+      travelTo(place, -gesture_.by);
+    }
+  }
+
+  Hand& hand_;
+  const Gesture& gesture_;
+  const Manner& manner_;
+  Object object_;
+  Vec2 start_;
+  Vec2 grip_;  // from the pivot to the finger
+  bool holding_ = true;
+  bool midwayDue_ = false;
+};
+
+}  // namespace
+
+void perform(Hand& hand, const Gesture& gesture, const sight::Opening& opening,
+             const Manner& manner) {
+  if (gesture.carries()) {
+    Carry(hand, gesture, opening, manner).run();
+  } else if (gesture.kind == Gesture::Kind::Swipe) {
+    hand.press(opening.press);
+    while (hand.down() && !hand.approach(opening.press + gesture.by, manner.speed)) {
+    }
+    manner.midway();
+  } else {
+    hand.press(opening.press);
+    hand.wait(0.05);
+    manner.midway();
+  }
+  hand.release();
+}
+
+}  // namespace tv

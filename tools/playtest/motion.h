@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/hand.h"
+#include "playtest/sight.h"
+
+namespace tv {
+
+// How one attempt at a gesture is made.
+struct Manner {
+  float speed = 6;  // world units a second
+  // Asked before every tick with the finger down; false lets go.
+  std::function<bool()> goOn;
+  // Called once, at the moment that shows the gesture best.
+  std::function<void()> midway = [] {};
+};
+
+// Moves the hand through the gesture, from the press to the release. A carried object is let go
+// only when `goOn` says so or the game takes it out of the hand.
+void perform(Hand& hand, const Gesture& gesture, const sight::Opening& opening,
+             const Manner& manner);
+
+}  // namespace tv
