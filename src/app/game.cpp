@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "interaction/components.h"
+#include "levels/decoration_panel.h"
 #include "levels/level1/scene1_script.h"
 #include "shell/components.h"
 
@@ -14,6 +15,7 @@ Game::Game(EngineConfig config, HttpClient* http)
   addInteractionComponents(engine_.components);
   addAdComponents(engine_.components);
   addShellComponents(engine_.components);
+  engine_.components.add<DecorationPanel>("DecorationPanel");
   addLevel1Components(engine_.components);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/script.h"
+
+// A picker is a row of option frames, each a button that holds the picture of one design.
+namespace tv {
+
+struct Design {
+  std::string name;    // a word, "_" and the number: "Hearts_3"
+  std::size_t index;   // the number less one, for position tables
+  std::string folder;  // of its drawings among the resources: "Bags/"
+
+  const Sprite& sprite(const std::string& suffix = "") const {
+    return resourceSprite(folder + name + suffix);
+  }
+};
+
+// The design of the frame that was just clicked, which is now the only one marked.
+Design chooseDesign(const std::string& folder);
+
+void clearMarks(const Object& optionList);
+
+// A new copy of `prefab` in `container`, in the place of what was there.
+Object replaceDesign(const Object& prefab, const Named& container);
+
+}  // namespace tv
