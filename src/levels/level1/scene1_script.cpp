@@ -17,7 +17,8 @@ void Scene1Script::configure(Fields& fields) {
 
   // set up: soaking, rinsing
 
-  // set up: gluing, brush sponges
+  setUpGluing(fields);
+  setUpBrushSponges();
 
   // set up: blenders
 

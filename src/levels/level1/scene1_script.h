@@ -36,9 +36,38 @@ class Scene1Script : public LevelController {
   // rinse_and_dry_brushes.cpp
 
   // glue_brushes.cpp
-  Sequence On_SubScene4() { co_return; }
+  struct BrokenBrush;
+  void setUpGluing(Fields& fields);
+  Sequence On_SubScene4();
+  Sequence BrokenB1_fun();
+  Sequence offerGlue(const BrokenBrush* brush);
+  Sequence squeezeGlue(const BrokenBrush* brush);
+  Sequence BrokenBrush2_Wait();
+  Sequence BrokenBrushComp_Wait();
+  Object Panel4;
+  float y = 0, y1 = 0;  // the y scale of each brush's glue line
 
   // wash_brush_sponges.cpp
+  struct BrushWash;
+  void setUpBrushSponges();
+  DragRule soapRule(const BrushWash* wash);
+  DragRule brushScrubRule(const BrushWash* wash);
+  DragRule brushDryingRule(const BrushWash* wash);
+  Sequence offerBrushSponge();
+  Sequence Sponge1_Wait();
+  Sequence offerSoap(const BrushWash* wash);
+  Sequence squirtSoap(const BrushWash* wash, int turn, Vec2 from);
+  Sequence firstSquirt(const BrushWash* wash);
+  Sequence secondSquirt(const BrushWash* wash);
+  Sequence placeOnSponge(const BrushWash* wash);
+  Sequence holdUnderTap(const BrushWash* wash);
+  Sequence rinseMendedBrush(const BrushWash* wash);
+  Sequence takeAwayDryBrush(const BrushWash* wash);
+  Sequence B1SpongeOut_Wait();
+  Sequence B2SpongeOut_Wait();
+  int a4 = 0, a5 = 0;  // 1 once that brush's bottle has squirted
+  WipeGesture x1, x2;  // the first brush's soap and water drops
+  WipeGesture x3, x4;  // the second brush's
 
   // box_sponges.cpp
   Sequence On_SubScene6() { co_return; }

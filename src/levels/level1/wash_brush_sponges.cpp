@@ -1,0 +1,418 @@
+// The child lays a sponge in the sink. Then, for each mended brush: two squirts of soap on the
+// sponge, a scrub, a rinse under the tap and a wipe with the cloth.
+#include <array>
+
+#include "levels/level1/scene1_script.h"
+
+namespace tv {
+
+struct Scene1Script::BrushWash {
+  struct Pour {
+    std::string step;
+    Hint hint;
+    std::string liquid;  // its bounds are the bottle's target, before it shows
+  };
+
+  std::string bottle;
+  int Scene1Script::*poured;
+  std::array<Pour, 2> pours;
+  float bottleExitX;
+
+  std::string placeStep;
+  std::string arriving;
+  Hint arrivingHint;
+  std::string outline;
+
+  std::string scrubber;  // takes the arriving brush's place
+  Hint scrubHint;
+  std::string sponge;
+  WipeGesture Scene1Script::*soap;
+  Vec2 underTap;
+
+  std::string tapStep;
+  Hint tapHint;
+  std::string cleanBrush;
+  double rinseSeconds;
+
+  std::string cloth;
+  Hint clothHint;
+  WipeGesture Scene1Script::*drops;
+
+  std::string group;  // the clean brush and the cloth, which leave together
+  float groupExitX;
+};
+
+namespace {
+
+constexpr Vec2 kBottleRest{-1.04, -0.48};
+constexpr Vec2 kClothRest{-0.57, -1.28};
+
+const Hint kSpongeHint{"B1SpInd", "B1SpongeH"};
+
+const Scene1Script::BrushWash kFirstWash{
+    .bottle = "bottleb1",
+    .poured = &Scene1Script::a4,
+    .pours = {{{"b1Liquid1_Wait", {"Btl1b1Ind1", "Btl1nd1"}, "liquid1b1"},
+               {"b1Liquid2_Wait", {"Btl1b1Ind2", "Btl1nd2"}, "liquid2b1"}}},
+    .bottleExitX = 4,
+    .placeStep = "MoveB1Sponge_Wait",
+    .arriving = "b1SpIn",
+    .arrivingHint = {"Indb1SpIn", "IndiB1"},
+    .outline = "b1SpCleanReact",
+    .scrubber = "b1SpongeClean",
+    .scrubHint = {"BrushMovInd", "MovInd"},
+    .sponge = "Brush1SpongeSink",
+    .soap = &Scene1Script::x1,
+    .underTap = {-2.37, 0.94},
+    .tapStep = "Tap_Wait",
+    .tapHint = {"TapInd", "TapAnim"},
+    .cleanBrush = "brush1Neat",
+    .rinseSeconds = 0.8,
+    .cloth = "dusting-cloth",
+    .clothHint = {"DustingCInd", "DCAnim"},
+    .drops = &Scene1Script::x2,
+    .group = "B1Out",
+    .groupExitX = 7.41};
+
+const Scene1Script::BrushWash kSecondWash{
+    .bottle = "bottleb2",
+    .poured = &Scene1Script::a5,
+    .pours = {{{"b2Liquid1_Wait", {"Btl2b2Ind1", "Btl2Ind1"}, "liquid1b2"},
+               {"b2Liquid2_Wait", {"Btl2b2Ind2", "Btl2Ind2"}, "liquid2b2"}}},
+    .bottleExitX = 3.9,
+    .placeStep = "MoveB2Sponge_Wait",
+    .arriving = "b2SpIn",
+    .arrivingHint = {"Indb2SpIn", "IndiB2"},
+    .outline = "b2SpCleanReact",
+    .scrubber = "b2SpongeClean",
+    .scrubHint = {"BrushMovInd2", "MovInd2"},
+    .sponge = "Brush2SpongeSink",
+    .soap = &Scene1Script::x3,
+    .underTap = {-2.22, 0.71},
+    .tapStep = "Tapb2_Wait",
+    .tapHint = {"TapInd2", "TapAnimb2"},
+    .cleanBrush = "brush2Neat",
+    .rinseSeconds = 0.9,
+    .cloth = "dusting-cloth2",
+    .clothHint = {"DustingCInd2", "DCAnimb2"},
+    .drops = &Scene1Script::x4,
+    .group = "B2Out",
+    .groupExitX = 8.5};
+
+bool isFirst(const Scene1Script::BrushWash* wash) { return wash == &kFirstWash; }
+
+}  // namespace
+
+void Scene1Script::setUpBrushSponges() {
+  x1 = {{"liquid1b1", "liquid2b1"}, -0.004, 0.00399};
+  x2 = {{"b1NDrop1", "b1NDrop2", "b1NDrop3", "b1NDrop4"}, -0.004, 0.00399};
+  x3 = {{"liquid1b2", "liquid2b2"}, -0.004, 0.00399};
+  x4 = {{"b2NDrop1", "b2NDrop2", "b2NDrop3", "b2NDrop4"}, -0.0025, 0.00249};
+
+  bind("TapBtnPU5_fun", [this] { rinseMendedBrush(&kFirstWash); });
+  bind("TapBtnb2PU5_fun", [this] { rinseMendedBrush(&kSecondWash); });
+
+  rule<L1PU5Drag>("brush1-sponge", {.drag =
+                                        [](const Object& sponge) {
+                                          sponge.setOrder(27);
+                                          show("Brush1SpReact");
+                                          kSpongeHint.hide();
+                                        },
+                                    .target = "Brush1SpReact",
+                                    .drop = [this] { Sponge1_Wait(); },
+                                    .release =
+                                        [](const Object& sponge) {
+                                          sponge.setOrder(21);
+                                          hide("Brush1SpReact");
+                                        }});
+
+  for (const BrushWash* wash : {&kFirstWash, &kSecondWash}) {
+    rule<L1PU5Drag>(wash->bottle, soapRule(wash));
+    rule<L1PU5Drag>(wash->arriving, {.drag =
+                                         [wash] {
+                                           wash->arrivingHint.hide();
+                                           show(wash->outline);
+                                         },
+                                     .target = wash->outline,
+                                     .drop = [this, wash] { placeOnSponge(wash); },
+                                     .release = [wash] { hide(wash->outline); }});
+    rule<L1PU5Drag2>(wash->scrubber, brushScrubRule(wash));
+    rule<L1PU5Drag2>(wash->cloth, brushDryingRule(wash));
+  }
+}
+
+// The two targets overlap, so a step tests only the one whose turn it is.
+DragRule Scene1Script::soapRule(const BrushWash* wash) {
+  return {.drag = [this, wash](const Object& bottle) {
+    const int turn = this->*wash->poured;
+    const BrushWash::Pour& pour = wash->pours.at(turn);
+    if (!DropTarget(pour.liquid).holds(bottle)) return;
+    pour.hint.hide();
+    endDrag(bottle);
+    turn == 0 ? firstSquirt(wash) : secondSquirt(wash);
+  }};
+}
+
+DragRule Scene1Script::brushScrubRule(const BrushWash* wash) {
+  const auto putDown = [this, wash] {
+    if (isFirst(wash)) pauseTween("sponge");
+    stop("BubbleParticles", "BagCleaningSound");
+    Bar1.deactivate();
+  };
+  return {.press =
+              [this, wash] {
+                Bar1.activate();
+                wash->scrubHint.hide();
+                if (isFirst(wash)) playTween("sponge");
+              },
+          .drag =
+              [this, wash, putDown](const Object& brush) {
+                WipeGesture& soap = this->*wash->soap;
+                wash->scrubHint.hide();
+                if (!DropTarget(wash->sponge).holds(brush)) {
+                  stop("BubbleParticles");
+                } else if (!soap.done()) {
+                  playTween("sponge");
+                  keepPlaying("BagCleaningSound", "BubbleParticles");
+                  soap.step();
+                } else {
+                  putDown();
+                  endDrag(brush);
+                  holdUnderTap(wash);
+                }
+              },
+          .release =
+              [wash, putDown] {
+                putDown();
+                if (isFirst(wash)) find(wash->sponge).scaleTo({0.8, 1}, 0.5);
+              }};
+}
+
+DragRule Scene1Script::brushDryingRule(const BrushWash* wash) {
+  const auto putDown = [this] {
+    stop("BagCleaningSound");
+    Bar1.deactivate();
+  };
+  return {.press =
+              [this, wash] {
+                Bar1.activate();
+                wash->clothHint.hide();
+              },
+          .drag =
+              [this, wash, putDown](const Object& cloth) {
+                WipeGesture& drops = this->*wash->drops;
+                wash->clothHint.hide();
+                if (!DropTarget(wash->cleanBrush).holds(cloth)) return;
+                if (!drops.done()) {
+                  keepPlaying("BagCleaningSound");
+                  drops.step();
+                } else {
+                  putDown();
+                  cloth.moveLocal(kClothRest, 0);
+                  endDrag(cloth);
+                  isFirst(wash) ? B1SpongeOut_Wait() : B2SpongeOut_Wait();
+                }
+              },
+          .release = putDown};
+}
+
+Sequence Scene1Script::offerBrushSponge() {
+  arrive("brush1-sponge", {-0.61, -1.07}, 0.42);
+  co_await wait(0.45);
+
+  kSpongeHint.show();
+  makeDraggable<L1PU5Drag>("brush1-sponge");
+}
+
+Sequence Scene1Script::Sponge1_Wait() {
+  hide("brush1-sponge", "Brush1SpReact");
+  show("Brush1SpongeSink");
+  play("PutSound6");
+  co_await wait(0.15);
+
+  offerSoap(&kFirstWash);
+}
+
+Sequence Scene1Script::offerSoap(const BrushWash* wash) {
+  arrive(wash->bottle, kBottleRest, 0.42);
+  co_await wait(0.44);
+
+  wash->pours[0].hint.show();
+  makeDraggable<L1PU5Drag>(wash->bottle);
+}
+
+// The bottle tips over the sponge, its pump goes down and up, and it sets off for its place.
+Sequence Scene1Script::squirtSoap(const BrushWash* wash, int turn, Vec2 from) {
+  const BrushWash::Pour& pour = wash->pours.at(turn);
+  traceStep(pour.step);
+  const Object bottle = find(wash->bottle);
+  const Object pumpUp = find(wash->bottle + "-cap1");
+  const Object pumpDown = find(wash->bottle + "-capR");
+  bottle.moveLocal(from, 0.02, Ease::Linear);
+  co_await wait(0.05);
+
+  bottle.rotate(62, 0.37, Ease::Linear);
+  co_await wait(0.37);
+
+  pumpUp.hide();
+  pumpDown.show();
+  co_await wait(0.14);
+
+  pumpUp.show();
+  pumpDown.hide();
+  show(pour.liquid);
+  co_await wait(0.05);
+
+  bottle.rotate(28.244, 0.25, Ease::Linear);
+  co_await wait(0.25);
+
+  bottle.moveLocal(kBottleRest, 0.3, Ease::Linear);
+}
+
+Sequence Scene1Script::firstSquirt(const BrushWash* wash) {
+  ++(this->*wash->poured);
+  co_await squirtSoap(wash, 0, {-1.45, 0.509});
+  co_await wait(0.32);
+
+  wash->pours[1].hint.show();
+  makeDraggable<L1PU5Drag>(wash->bottle);
+}
+
+// That is soap enough: the bottle leaves and the dirty brush comes.
+Sequence Scene1Script::secondSquirt(const BrushWash* wash) {
+  co_await squirtSoap(wash, 1, {-1.821, 0.805});
+  co_await wait(0.3);
+
+  find(wash->bottle).moveLocal({-1.645, kBottleRest.y}, 0.25, Ease::Linear);
+  co_await wait(0.35);
+
+  find(wash->bottle).moveLocal({wash->bottleExitX, kBottleRest.y}, 0.39, Ease::Linear);
+  co_await wait(0.45);
+
+  arrive(wash->arriving, {-0.63, -1.39}, 0.4);
+  co_await wait(0.42);
+
+  wash->arrivingHint.show();
+  makeDraggable<L1PU5Drag>(wash->arriving);
+}
+
+Sequence Scene1Script::placeOnSponge(const BrushWash* wash) {
+  traceStep(wash->placeStep);
+  hide(wash->outline, wash->arriving);
+  show(wash->scrubber);
+  play("PutSound6");
+  co_await wait(0.1);
+
+  wash->scrubHint.show();
+  if (!isFirst(wash)) {
+    show(wash->sponge);
+    hide(kFirstWash.sponge);
+  }
+  setBarFill(0);
+  makeDraggable<L1PU5Drag2>(wash->scrubber);
+}
+
+Sequence Scene1Script::holdUnderTap(const BrushWash* wash) {
+  traceStep(wash->tapStep);
+  find(wash->scrubber).moveLocal(wash->underTap, 0.4, Ease::Linear);
+  setOrder(23, wash->scrubber);
+  co_await wait(0.2);
+
+  setBarFill(0);
+  wash->tapHint.show();
+  co_await wait(0.04);
+
+  if (!isFirst(wash)) find("tap-frontPU5").setHandler("TapBtnb2PU5_fun");
+  find("tap-frontPU5").setTapEnabled(true);
+}
+
+// The water runs until the brush is clean, and leaves it dripping.
+Sequence Scene1Script::rinseMendedBrush(const BrushWash* wash) {
+  const Object cleanBrush = find(wash->cleanBrush);
+  play("SelectSound");
+  disarmTap("tap-frontPU5", wash->tapHint);
+  hide("tap-frontPU5");
+  show("tap-backPU5");
+  co_await wait(0.1);
+
+  play("HandBasinSound", "TapWPartPU5");
+  co_await wait(0.35);
+
+  cleanBrush.fade(1, static_cast<float>(wash->rinseSeconds));
+  co_await wait(wash->rinseSeconds);
+
+  hide(wash->scrubber);
+  co_await wait(0.1);
+
+  for (const Object& drop : cleanBrush.children()) drop.show();
+  co_await wait(1);
+
+  stop("TapWPartPU5");
+  isFirst(wash) ? find("HandBasinSound").pause() : stop("HandBasinSound");
+  show("tap-frontPU5");
+  hide("tap-backPU5");
+  co_await wait(0.25);
+
+  arrive(wash->cloth, kClothRest, 0.5);
+  co_await wait(0.6);
+
+  wash->clothHint.show();
+  co_await wait(0.1);
+
+  setBarFill(0);
+  makeDraggable<L1PU5Drag2>(wash->cloth);
+}
+
+Sequence Scene1Script::takeAwayDryBrush(const BrushWash* wash) {
+  setOrder(27, wash->cleanBrush);
+  for (const Object& drop : find(wash->cleanBrush).children()) drop.setOrder(28);
+  co_await wait(0.25);
+
+  setBarFill(0);
+  find(wash->group).moveLocal({-0.46, 0}, 0.3, Ease::Linear);
+  co_await wait(0.42);
+
+  find(wash->group).moveLocal({wash->groupExitX, 0}, 0.4, Ease::Linear);
+  co_await wait(0.55);
+}
+
+Sequence Scene1Script::B1SpongeOut_Wait() {
+  co_await takeAwayDryBrush(&kFirstWash);
+
+  offerSoap(&kSecondWash);
+}
+
+// Both brushes are as good as new: they take a bow, and the pop-up closes.
+Sequence Scene1Script::B2SpongeOut_Wait() {
+  struct Sway {
+    float angle;
+    double thenWait;
+  };
+  static constexpr std::array<Sway, 4> kSways = {
+      {{-191.393, 0.4}, {-180, 0.5}, {-164.575, 0.4}, {-180, 0.52}}};
+
+  co_await takeAwayDryBrush(&kSecondWash);
+
+  show("PUDimScn5");
+  find("b1LastPU5").moveLocal({-0.78, -0.83}, 0.45, Ease::Linear);
+  find("b2LastPU5").moveLocal({0.96, 0.06}, 0.45, Ease::Linear);
+  co_await wait(0.5);
+
+  for (const Sway& sway : kSways) {
+    find("b1LastPU5").rotate(sway.angle, 0.4, Ease::Linear);
+    find("b2LastPU5").rotate(sway.angle, 0.4, Ease::Linear);
+    co_await wait(sway.thenWait);
+  }
+
+  co_await celebrate("PopUpEndParticle2");
+
+  hide("PUDimScn5");
+  co_await shrinkPopUp("PopUp5", 1.08);
+
+  deactivate(DimScreen, SubScene4, SubScene5);
+  co_await wait(0.04);
+
+  armNext([this] { On_SubScene6(); });
+}
+
+}  // namespace tv
