@@ -13,7 +13,10 @@ void Scene1Script::configure(Fields& fields) {
   SubScene7 = fields.object("SubScene7");
   SubScene8 = fields.object("SubScene8");
 
-  // set up: the table
+  setUpTidying();
+  setUpSpongeBoxing();
+  setUpClearing();
+  setUpWiping();
 
   // set up: soaking, rinsing
 
@@ -26,7 +29,7 @@ void Scene1Script::configure(Fields& fields) {
 }
 
 void Scene1Script::update() {
-  // poll: the dust gate
+  pollDust();
 
   // poll: the swish
 

@@ -29,7 +29,18 @@ class Scene1Script : public LevelController {
   void update() override;
 
   // tidy_table.cpp
-  Sequence opening() override { co_return; }
+  struct DirtyBrush;
+  void setUpTidying();
+  Sequence opening() override;
+  void BrushHfun();
+  Sequence brushHT2_Wait();
+  Sequence Box2_Wait();
+  void Box1();
+  Sequence BrushBox_Wait();
+  Sequence Brush_Wait(DirtyBrush row);
+  Sequence BrushesBox();
+  int a = 0;   // holders and boxes on the shelf
+  int a1 = 0;  // brushes in the basket
 
   // soak_brushes.cpp
 
@@ -70,7 +81,11 @@ class Scene1Script : public LevelController {
   WipeGesture x3, x4;  // the second brush's
 
   // box_sponges.cpp
-  Sequence On_SubScene6() { co_return; }
+  struct DirtySponge;
+  void setUpSpongeBoxing();
+  Sequence On_SubScene6();
+  Sequence DirtSponge_Wait(DirtySponge row);
+  int b3 = 0;  // sponges in the basket
 
   // wash_blenders.cpp
   Sequence SpongeBrushBOut_Fun() { co_return; }
@@ -81,9 +96,24 @@ class Scene1Script : public LevelController {
   Sequence On_SubScene8() { co_return; }
 
   // clear_table.cpp
-  Sequence OnCleaning() { co_return; }
+  struct Scrap;
+  struct StrayTool;
+  void setUpClearing();
+  Sequence OnCleaning();
+  Sequence Rubbish_Wait(Scrap row);
+  Sequence DustBinOut();
+  Sequence Tool_Wait(StrayTool tool);
+  Sequence LiquidBtlClean();
+  Sequence LiqBubble_Wait();
+  int b7 = 0;  // scraps in the bin
+  int b8 = 0;  // tools put back
+  int a6 = 0;  // the foam spot that the bottle goes to next
 
   // wipe_table.cpp
+  void setUpWiping();
+  void pollDust();
+  DustSpots dust;
+  bool DustHelper = false;  // the cloth is out, and the last spot ends the level
 
   // decorate.cpp
   Sequence Panels_fun() { co_return; }
