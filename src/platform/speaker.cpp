@@ -22,6 +22,9 @@ constexpr float kStreamedSeconds = 12;  // longer clips are decoded as they play
 
 class SilentSpeaker : public Speaker {
  public:
+  // Not done at start-up, where it would hold up the first frame for a tenth of a second.
+  ~SilentSpeaker() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+
   void play(int /*voice*/, const Clip& /*clip*/, bool /*loop*/, float /*volume*/) override {}
   void stop(int /*voice*/) override {}
   void pause(int /*voice*/) override {}
@@ -136,12 +139,8 @@ class MutedStandardError {
 
 bool openDevice() {
   const MutedStandardError muted;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-    return true;
-  }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(Mixer::kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
 }
 
 }  // namespace
