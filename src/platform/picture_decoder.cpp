@@ -1,5 +1,7 @@
 #include "platform/picture_decoder.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,12 +49,13 @@ bool PictureDecoder::finished(const Job& job) {
 void PictureDecoder::work(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
-    if (!queued_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+    if (!queued_.wait(lock, stop, [this] { return !queue_.empty(); })) break;
     const Job job = queue_.front().lock();
     queue_.pop_front();
     lock.unlock();
     if (job) job->wait();
   }
+  SDL_TLSCleanup();  // frees this thread's error message
 }
 
 }  // namespace tv
