@@ -58,6 +58,9 @@ std::string renderColorTags(std::string_view text, bool terminal) {
     } else if (text.starts_with(kClose)) {
       if (terminal) result += "\033[0m";
       text.remove_prefix(kClose.size());
+    } else if (text.starts_with("<b>") || text.starts_with("</b>")) {
+      if (terminal) result += text[1] == 'b' ? "\033[1m" : "\033[22m";
+      text.remove_prefix(text.find('>') + 1);
     } else {
       result += text.front();
       text.remove_prefix(1);

@@ -8,8 +8,8 @@ namespace tv {
 
 enum class LogLevel { Info, Warning, Error };
 
-// A text may carry <color=name>...</color> or <color=#rrggbb>...</color> tags. On a terminal they
-// show as colour; anywhere else they are dropped.
+// A text may carry <color=name>...</color> or <color=#rrggbb>...</color> tags, and <b>...</b>. On
+// a terminal they show as colour and bold; anywhere else they are dropped.
 void log(std::string_view text);
 void logWarning(std::string_view text);
 void logError(std::string_view text);

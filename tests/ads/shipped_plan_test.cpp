@@ -56,7 +56,7 @@ TEST_F(ShippedAds, ACardStopsTheGameAndNoPressReachesWhatLiesBeneath) {
   stage->tap(find("AdBanner").position());
 
   // A finger that is already down when the card appears does not close it.
-  stage->press({2.15F, 3.65F});
+  stage->press({0, 3.7F});
   ads().ShowInterstitial(SceneName::Level1);
   const long shownAt = engine().now();
   stage->release();

@@ -151,7 +151,7 @@ TEST(PreferenceStore, AnUnwritableFolderIsLoggedOnce) {
 }
 
 TEST(Log, ColourTagsShowOnlyOnATerminal) {
-  EXPECT_EQ(renderColorTags("<color=red>no</color> <b>", false), "no <b>");
+  EXPECT_EQ(renderColorTags("<color=red><b>no</b></color> <i>", false), "no <i>");
   EXPECT_EQ(renderColorTags("<color=#ff0080>no</color>", true), "\033[38;2;255;0;128mno\033[0m");
 }
 

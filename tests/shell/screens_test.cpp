@@ -68,6 +68,20 @@ class Screens : public testing::Test {
   Stage stage{game};
 };
 
+TEST_F(Screens, TheMenuShowsABannerAndLoadingACardThatWaitsToBeClosed) {
+  game.openScene("TitleSplash");
+  runUntil("MainMenu");
+  stage.run(1);
+  EXPECT_TRUE(game.scene.findActive("AdBanner"));
+
+  GameManager::Instance().Scene = "Level1";
+  game.openScene("Loading");
+  EXPECT_EQ(runUntil("Level1"), -1);
+  tap("AdClose");
+  EXPECT_NE(runUntil("Level1"), -1);
+  EXPECT_TRUE(game.scene.findActive("AdBanner"));
+}
+
 TEST_F(Screens, NothingHappensBeforeConsent) {
   preferences().setInt("accept", 2);
   game.openScene("ConsentSplash");
