@@ -23,7 +23,8 @@ void Scene1Script::configure(Fields& fields) {
   setUpGluing(fields);
   setUpBrushSponges();
 
-  // set up: blenders
+  setUpBlenderWash();
+  setUpBlenderTowel(fields);
 
   // set up: holders, decorating
 }
@@ -33,7 +34,7 @@ void Scene1Script::update() {
 
   // poll: the swish
 
-  // poll: the towel swipe
+  pollTowelSwipe();
 }
 
 void addLevel1Components(ComponentRegistry& registry) {

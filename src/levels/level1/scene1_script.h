@@ -88,9 +88,40 @@ class Scene1Script : public LevelController {
   int b3 = 0;  // sponges in the basket
 
   // wash_blenders.cpp
-  Sequence SpongeBrushBOut_Fun() { co_return; }
+  struct Blender;
+  void setUpBlenderWash();
+  void addScrubRule(const Blender& blender, WipeGesture& scrub,
+                    Sequence (Scene1Script::*whenClean)());
+  Sequence SpongeBrushBOut_Fun();
+  Sequence Blender1_Wait();
+  Sequence TapBtnBlender1_fun();
+  Sequence TapBtnBlender2_fun();
+  Sequence runWaterFor(const Blender* blender);
+  Sequence Blender2_Wait();
+  Sequence BlenderTowel_Wait();
+  WipeGesture x5, x6;  // the scrubbing of the first and the second blender
 
   // towel_blenders.cpp
+  void setUpBlenderTowel(Fields& fields);
+  Sequence bringTowel();
+  Sequence Pu7Blend1_Wait();
+  Sequence Pu7Blend2_Wait();
+  Sequence settleOnTowel(Object blender, Vec2 top, Vec2 rest);
+  Sequence TowelMovHint_Wait();
+  void pollTowelSwipe();
+  Sequence AfterTowelSwipe_fun();
+  void rubTowel(const Object& handle);
+  void restTowel();
+  Sequence TowelOpen_Wait();
+  Sequence TowelBtn();
+  Object SpongeBarPu7;                  // the tray
+  Object Pu7Blender1, Pu7Blender2;      // on the tray
+  Object Blender1Towel, Blender2Towel;  // on the open towel
+  Object cloth1;                        // the folded towel
+  int b4 = 0;                           // blenders that have settled on the towel
+  bool SwipeCheck = false;              // the towel waits to be swiped shut
+  SwipeGesture towelSwipe;
+  float x7 = 0;  // how much of the rubbing is done
 
   // repair_holders.cpp
   Sequence On_SubScene8() { co_return; }
