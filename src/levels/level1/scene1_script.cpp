@@ -18,7 +18,10 @@ void Scene1Script::configure(Fields& fields) {
   setUpClearing();
   setUpWiping();
 
-  // set up: soaking, rinsing
+  setUpSoaking();
+  setUpSwishing(fields);
+  setUpRinsing(fields);
+  setUpDrying(fields);
 
   setUpGluing(fields);
   setUpBrushSponges();
@@ -32,13 +35,15 @@ void Scene1Script::configure(Fields& fields) {
 void Scene1Script::update() {
   pollDust();
 
-  // poll: the swish
+  swish.poll(lastPos);
 
   pollTowelSwipe();
 }
 
 void addLevel1Components(ComponentRegistry& registry) {
   registry.add<Scene1Script>("Scene1Script");
+  registry.add<SwipeUpDS1>("SwipeUpDS1");
+  registry.add<S1DryerCdrag>("S1DryerCdrag");
 }
 
 }  // namespace tv

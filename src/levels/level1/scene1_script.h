@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "interaction/dust_spots.h"
 #include "interaction/pop_up.h"
 #include "interaction/stroke_counter.h"
@@ -22,6 +24,22 @@ class L1PU8Drag : public TaskDrag {};
 class L1PU9CleanDrag : public TaskDrag {};
 class L1PU9CleanDrag2 : public TaskDrag {};
 
+// Never follows the finger. Letting go of it straightens the brushes in the jar.
+class SwipeUpDS1 : public DragComponent {
+ public:
+  void onPress() override {}
+  void onDrag() override {}
+
+ private:
+  void released() override;
+};
+
+// A bare drag that fits the dryer's collider to its body when it is pressed.
+class S1DryerCdrag : public DragComponent {
+ private:
+  void pressed() override;
+};
+
 // Level 1, the brush kit. Each task, in play order below, has a source file of its own.
 class Scene1Script : public LevelController {
  public:
@@ -43,8 +61,52 @@ class Scene1Script : public LevelController {
   int a1 = 0;  // brushes in the basket
 
   // soak_brushes.cpp
+  void setUpSoaking();
+  Sequence Jug1_Wait();
+  Sequence Bottle1_Wait();
+  Sequence Drop0Btn();
+  Sequence VinegarBtltn();
+  Sequence BtlVin_Wait();
+  Sequence dipBrush(std::size_t index);
+  int b = 0;  // dirty brushes in the jar
 
-  // rinse_and_dry_brushes.cpp
+  // swish_brushes.cpp
+  void setUpSwishing(Fields& fields);
+  Sequence DirtBrushesCleaning();
+  void muddyWater(float clean, float dirty, float markerX) const;
+  void endSwish();
+  StrokeCounter swish;
+  Vec2 lastPos{0, 0};  // where its last stroke was counted
+
+  // rinse_brushes.cpp
+  void setUpRinsing(Fields& fields);
+  Sequence PopUp2_fun();
+  Sequence JarP2_btn();
+  Sequence TapBtn_fun();
+  Object Panel1;      // the soaking pop-up, with its tools
+  Object JarFP2;      // the jar at the sink
+  Object DepthMask1;  // keeps that jar inside the panel's frame
+  Object DepthMask2;  // the same for the brushes on their way into the sink
+  Object p3;          // the towel pop-up
+
+  // dry_brushes.cpp
+  struct TowelBrush {
+    Object onBar;
+    Object onTowel;
+    WipeGesture drops;
+    bool dry = false;
+  };
+  void setUpDrying(Fields& fields);
+  Sequence bringWetBrushes();
+  Sequence layBrushOnTowel(std::size_t index);
+  Sequence Dryer_Fun();
+  void blowDry(const Object& dryer);
+  void dryBrush(TowelBrush& brush);
+  Sequence DryerOut_fun();
+  std::array<TowelBrush, 4> towelBrushes;
+  int b1 = 0;     // brushes on the towel
+  int b2 = 0;     // brushes dried; 5 once the dryer is leaving
+  float x10 = 0;  // how much of the drying is done
 
   // glue_brushes.cpp
   struct BrokenBrush;
