@@ -14,7 +14,9 @@ Engine* current = nullptr;
 // Until a scene says otherwise: the view of a 9:16 screen, made higher on a narrower one.
 float defaultCameraSize(Vec2 screen) {
   constexpr float kNarrowestHalfView = 3.3F;
-  return std::max(Camera{}.orthographicSize, kNarrowestHalfView * screen.y / screen.x);
+  constexpr float kHighestHalfView = 7.15F;  // backgrounds end just beyond
+  return std::clamp(kNarrowestHalfView * screen.y / screen.x, Camera{}.orthographicSize,
+                    kHighestHalfView);
 }
 
 }  // namespace
