@@ -1,0 +1,40 @@
+#include "levels/level2/l2_scene1_s.h"
+
+namespace tv {
+
+void L2Scene1S::configure(Fields& fields) {
+  LevelController::configure(fields);
+  SubScene1 = fields.object("SubScene1");
+  SubScene2 = fields.object("SubScene2");
+  SubScene3 = fields.object("SubScene3");
+  SubScene4 = fields.object("SubScene4");
+  SubScene5 = fields.object("SubScene5");
+  SubScene6 = fields.object("SubScene6");
+  SubScene7 = fields.object("SubScene7");
+
+  // set up: the dressing table
+
+  // set up: the bag and the foundation
+
+  // set up: the eye shadow
+
+  // set up: the puff
+
+  // set up: the crushed powder and the blush
+
+  // set up: decorating
+}
+
+void L2Scene1S::update() {
+  // poll: the dust gate
+
+  // poll: the zip swipe
+
+  // poll: the strip swipe
+
+  // poll: the two stirring passes
+}
+
+void addLevel2Components(ComponentRegistry& registry) { registry.add<L2Scene1S>("L2Scene1S"); }
+
+}  // namespace tv

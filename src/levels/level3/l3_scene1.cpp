@@ -1,0 +1,41 @@
+#include "levels/level3/l3_scene1.h"
+
+namespace tv {
+
+void L3Scene1::configure(Fields& fields) {
+  LevelController::configure(fields);
+  SubScene1 = fields.object("SubScene1");
+  SubScene2 = fields.object("SubScene2");
+  SubScene3 = fields.object("SubScene3");
+  SubScene4 = fields.object("SubScene4");
+  SubScene5 = fields.object("SubScene5");
+  SubScene6 = fields.object("SubScene6");
+  DepthMaskL = fields.object("DepthMaskL");
+  DepthMaskR = fields.object("DepthMaskR");
+  DepthMaskU = fields.object("DepthMaskU");
+  DepthMaskD = fields.object("DepthMaskD");
+
+  // set up: the table, and packing the white box
+
+  // set up: the kit box and the broken lipstick
+
+  // set up: the stove lipstick and the gloss
+
+  // set up: the oven lipstick and the mascara
+
+  // set up: decorating
+}
+
+void L3Scene1::update() {
+  // poll: the two gates
+
+  // poll: the towel
+
+  // poll: stove and gloss strokes
+
+  // poll: oven and mascara strokes
+}
+
+void addLevel3Components(ComponentRegistry& registry) { registry.add<L3Scene1>("L3Scene1"); }
+
+}  // namespace tv

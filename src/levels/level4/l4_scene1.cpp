@@ -1,0 +1,37 @@
+#include "levels/level4/l4_scene1.h"
+
+namespace tv {
+
+void L4Scene1::configure(Fields& fields) {
+  LevelController::configure(fields);
+  SubScene1 = fields.object("SubScene1");
+  SubScene2 = fields.object("SubScene2");
+  SubScene3 = fields.object("SubScene3");
+  SubScene4 = fields.object("SubScene4");
+  SubScene5 = fields.object("SubScene5");
+  SubScene6 = fields.object("SubScene6");
+  DepthMaskL = fields.object("DepthMaskL");
+  DepthMaskR = fields.object("DepthMaskR");
+  DepthMaskU = fields.object("DepthMaskU");
+  DepthMaskD = fields.object("DepthMaskD");
+
+  // set up: the table, and mending two bottles
+
+  // set up: mixing and bottling
+
+  // set up: the reed vase and the gold frame
+
+  // set up: the flower perfume
+
+  // set up: decorating
+}
+
+void L4Scene1::update() {
+  // poll: the two gates
+
+  // poll: the stirring
+}
+
+void addLevel4Components(ComponentRegistry& registry) { registry.add<L4Scene1>("L4Scene1"); }
+
+}  // namespace tv
