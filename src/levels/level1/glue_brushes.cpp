@@ -110,8 +110,7 @@ Sequence Scene1Script::BrokenB1_fun() {
   disarmTap("BrokenBrush1", kBrokenBrushHint);
   find("BrokenBrush1").setColliderEnabled(false);
   play("SelectSound");
-  co_await wait(0.04);
-  co_await wait(0.05);
+  co_await wait(0.09);
 
   Panel4.activate();
   setOrder(kDimOrder, "DimScreen", DimScreen);
