@@ -121,6 +121,7 @@ Sequence Scene1Script::Brush_Wait(DirtyBrush row) {
   traceStep(row.step);
   const Object brush = find(row.name);
   const Object basket = find("brushbox");
+  if (brush.name() == "b1") brush.setOrder(kInBasket);
   co_await wait(0.05);
 
   basket.scaleTo({0.82, 0.82}, 0.3);
