@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level1/basket.h"
+#include "levels/level1/scene1_script.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+class VanityTable : public testing::Test {
+ protected:
+  VanityTable() {
+    stage.open(R"({"include": "Level1"})");
+    stage.run(0.5);
+  }
+
+  static Scene1Script& level() { return *findComponent<Scene1Script>(); }
+
+  void dropOn(const char* object, Vec2 point, double thenWait) {
+    stage.carry(object, point);
+    stage.release();
+    stage.run(thenWait);
+  }
+
+  // The second squashes the basket just as the first settles in it.
+  void expectPackedTrue(const char* first, const char* second, float scale, Vec2 landing) {
+    const Vec2 place = find(first).parent().position() + landing;
+    dropOn(first, kBasketMouth.centre(), 0.45);
+    dropOn(second, kBasketMouth.centre(), 2);
+
+    EXPECT_EQ(find(first).parent(), find("brushbox"));
+    EXPECT_NEAR(find(first).scale().x, scale, 0.001);
+    EXPECT_NEAR(lengthOf(find(first).position() - place), 0, 0.001);
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(VanityTable, ABrushKeepsItsSizeAndPlaceWhenTheNextDropSquashesTheBasket) {
+  level().BrushBox_Wait();
+  stage.run(1);
+  deactivate("brushHolder", "brushHoldT2");
+  expectPackedTrue("b1", "b2", 1, {-0.41, 1.53});
+}
+
+TEST_F(VanityTable, ASpongeKeepsItsSizeAndPlaceWhenTheNextDropSquashesTheBasket) {
+  level().SubScene6.activate();
+  deactivate("brushHolder", "brushHoldT2");
+  find("brushbox").setLocalPosition(kBasketOnTable);
+  makeDraggable<L1PopUp6Drag>("Sponge1", "Sponge2");
+  expectPackedTrue("Sponge1", "Sponge2", 0.8, {-3.37, 2.63});
+}
+
+TEST_F(VanityTable, ABoxLetGoTooSoonLiesAsItDid) {
+  dropOn("brushHoldT2", find("bhT2").position(), 0.2);
+  const Object box = find("box2");
+  const Vec2 rest = box.position();
+
+  stage.carry(box, {0, 0});
+  EXPECT_TRUE(find("box2Hint").shown());
+  EXPECT_FALSE(find("shadow").shown() || find("circleInd3").shown());
+
+  stage.release();
+  EXPECT_EQ(box.position(), rest);
+  EXPECT_EQ(box.order(), 7);
+  EXPECT_FALSE(find("box2Hint").shown());
+  EXPECT_TRUE(find("shadow").shown() && find("circleInd3").shown());
+}
+
+TEST_F(VanityTable, TheBottleSpraysOnlyTheSpotWhoseTurnItIs) {
+  level().LiquidBtlClean();
+  stage.run(1);
+
+  dropOn("liquidBottleClean", find("bubble3").position(), 2);
+  EXPECT_FALSE(find("bubble1").shown() || find("bubble3").shown());
+
+  dropOn("liquidBottleClean", find("bubble1").position(), 2);
+  EXPECT_TRUE(find("bubble1").shown() && find("Bubble2ind").shown());
+}
+
+}  // namespace
+}  // namespace tv
