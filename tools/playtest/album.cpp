@@ -12,7 +12,6 @@
 #include <regex>
 
 #include "engine/engine.h"
-#include "engine/log.h"
 
 namespace tv {
 namespace {
@@ -95,7 +94,7 @@ Album::~Album() {
   try {
     writeSheet();
   } catch (const FatalError& error) {
-    logError(error.what());
+    fmt::print(stderr, "playtest: {}\n", error.what());
   }
 }
 
@@ -150,7 +149,7 @@ void Album::writeSheet() {
     file = folder_ / fmt::format("{}-{}.png", task_, ++number);
   } while (fs::exists(file));
   saveQuickly(sheet, file);
-  log("sheet " + file.string());
+  fmt::print("sheet {}\n", file.string());
 }
 
 }  // namespace tv

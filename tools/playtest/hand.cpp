@@ -18,13 +18,12 @@ bool hasButton(const Object& object, Button::Kind kind) {
   return button && button->enabled && button->kind == kind;
 }
 
-// No finger can leave the glass.
-Vec2 onGlass(Vec2 point) {
+}  // namespace
+
+Vec2 Hand::onGlass(Vec2 point) {
   const Vec2 reach = engine().camera.halfView() - 0.01F;
   return glm::clamp(point, -reach, reach);
 }
-
-}  // namespace
 
 void Hand::tick() {
   advance();

@@ -39,6 +39,8 @@ class Hand {
   // Sends an event of another finger with the next tick.
   static void secondFinger(PointerEvent::Kind kind, Vec2 point);
 
+  // The nearest point that a finger can touch.
+  static Vec2 onGlass(Vec2 point);
   bool down() const { return down_; }
   Vec2 at() const { return at_; }
   int advertisementsClosed() const { return advertisementsClosed_; }

@@ -120,6 +120,7 @@ void perform(Hand& hand, const Gesture& gesture, const sight::Opening& opening,
     hand.wait(0.05);
     manner.midway();
   }
+  manner.beforeRelease();
   hand.release();
 }
 

@@ -14,6 +14,7 @@ struct Manner {
   std::function<bool()> goOn;
   // Called once, at the moment that shows the gesture best.
   std::function<void()> midway = [] {};
+  std::function<void()> beforeRelease = [] {};
 };
 
 // Moves the hand through the gesture, from the press to the release. A carried object is let go

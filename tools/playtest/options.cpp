@@ -39,6 +39,13 @@ void requireSense(const PlayOptions& options) {
   if ((records || options.bench) && (options.clumsyRuns > 1 || options.leave)) {
     throw FatalError("--shots, --trace, --mix and --bench record a single run");
   }
+  if (options.game && (!options.until.empty() || !options.walkthroughs.empty())) {
+    throw FatalError("--until and --walkthrough do not go with --game");
+  }
+  if (options.leave && options.clumsyRuns > 0)
+    throw FatalError("--leave does not go with --clumsy");
+  if (options.repeat > 1 && !options.scene.empty())
+    throw FatalError("--repeat needs a level or the game");
   if (options.leave && options.level == 0) throw FatalError("--leave needs --level N");
 }
 

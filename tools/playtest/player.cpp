@@ -28,13 +28,10 @@ std::string titleOf(const Gesture& gesture) {
 
 }  // namespace
 
-Player::Player(Hand& hand) : hand_(hand) {
+void Player::play(Walkthrough walkthrough) {
   hand_.onDeed = [this](const Deed& deed) { notice(deed); };
   hand_.onTick = [this] { progress_.watch(); };
   hand_.onAdvertisement = [this] { shoot(lastTask_, lastTask_, "advertisement"); };
-}
-
-void Player::play(Walkthrough walkthrough) {
   current_ = nullptr;
   lastTask_ = walkthrough.front().task;
   progress_ = Progress(std::move(walkthrough));
@@ -74,7 +71,8 @@ sight::Opening Player::check(const Gesture& gesture) const {
   sight::Opening opening = sight::openingFor(gesture);
   const bool swipeDue =
       std::ranges::count(progress_.due(), Gesture::Kind::Swipe, &Gesture::kind) > 0;
-  if (opening && !swipeDue) opening.obstacle = sight::misleadingHint(gesture.despite);
+  if (opening && judgesHints && !swipeDue)
+    opening.obstacle = sight::misleadingHint(gesture.despite);
   return opening;
 }
 
@@ -100,20 +98,22 @@ void Player::takeTurn() {
 
   lastTask_ = chosen->task;
   shoot(lastTask_, lastTask_, "before " + titleOf(*chosen));
-  carryOut(*chosen, opening, Manner{}.speed);
+  carryOut(*chosen, opening);
   hand_.wait(kAfterSeconds);
   shoot(lastTask_, lastTask_, "after " + titleOf(*chosen));
   lastPicture_ = engine().now();
 }
 
-void Player::carryOut(const Gesture& gesture, const sight::Opening& opening, float speed) {
+void Player::attempt(const Gesture& gesture, const sight::Opening& opening, const Manner& manner) {
   current_ = &gesture;
-  ++gesturesMade_;
   if (gesture.name == "NextBtn") {
     const std::string effect = sight::loopingEffect();
     if (!effect.empty()) throw LineFailure(gesture, fmt::format("\"{}\" is still looping", effect));
   }
+  perform(hand_, gesture, opening, manner);
+}
 
+void Player::carryOut(const Gesture& gesture, const sight::Opening& opening) {
   const long deadline = engine().now() + ticksFor(kLongestGesture);
   const int interruptions = hand_.advertisementsClosed();
   Vec2 reached = opening.press;
@@ -123,8 +123,10 @@ void Player::carryOut(const Gesture& gesture, const sight::Opening& opening, flo
   };
   const auto midway = [&] {
     if (gesture.kind != Gesture::Kind::Tap) shoot(gesture.task, gesture.task, gesture.text);
+    onMidway(gesture);
   };
-  perform(hand_, gesture, opening, {speed, goOn, midway});
+  attempt(gesture, opening,
+          {.goOn = goOn, .midway = midway, .beforeRelease = std::bind_front(onMidway, gesture)});
 
   if (hand_.advertisementsClosed() != interruptions) return;
   if (engine().now() >= deadline) {

@@ -11,7 +11,7 @@ namespace tv {
 // Plays walkthroughs as a careful child would, and checks each gesture before making it.
 class Player {
  public:
-  explicit Player(Hand& hand);
+  explicit Player(Hand& hand) : hand_(hand) {}
   virtual ~Player() = default;
 
   // Asked for a picture that belongs to a task, or failing that to `otherTask`.
@@ -19,12 +19,14 @@ class Player {
                      const std::string& caption)>
       shoot = [](auto&&...) {};
   double filmSeconds = 1.2;  // between pictures of what goes on between gestures
+  // Called in the middle of each gesture, and again before the finger lifts.
+  std::function<void(const Gesture&)> onMidway = [](const Gesture&) {};
+  bool judgesHints = true;
 
   // Throws PlayFailure with the line and the reason.
   void play(Walkthrough walkthrough);
   // Lets what the last gesture started run on.
   void watch(double seconds);
-  int gesturesMade() const { return gesturesMade_; }
 
  protected:
   // How long anything may take to come, and a gesture to succeed, in seconds of the game.
@@ -35,22 +37,23 @@ class Player {
   virtual void takeTurn();
   virtual void notice(const Deed& deed) { progress_.credit(deed); }
 
-  // Makes the gesture until it is done; throws if it never is.
-  void carryOut(const Gesture& gesture, const sight::Opening& opening, float speed);
+  // Makes the gesture, and notes it for the report of a failure.
+  void attempt(const Gesture& gesture, const sight::Opening& opening, const Manner& manner);
   [[noreturn]] void giveUp() const;
 
   Hand& hand_;
   Progress progress_;
-  const Gesture* current_ = nullptr;  // the last one begun
 
  private:
   bool passPause();
   sight::Opening check(const Gesture& gesture) const;
+  // Makes the gesture until it is done; throws if it never is.
+  void carryOut(const Gesture& gesture, const sight::Opening& opening);
   void film();
 
+  const Gesture* current_ = nullptr;  // the last one begun
   std::string lastTask_;
   long lastPicture_ = 0;
-  int gesturesMade_ = 0;
 };
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/object.h"
@@ -23,8 +24,10 @@ class Progress {
 
   // The lines that wait for no other, in written order.
   const std::vector<const Gesture*>& due() const { return due_; }
+  const Walkthrough& lines() const { return gestures_; }
   bool finished() const { return due_.empty(); }
   bool done(const Gesture& gesture) const { return done_[indexOf(gesture)]; }
+  int doneCount() const { return static_cast<int>(std::ranges::count(done_, true)); }
 
   void markDone(const Gesture& gesture);
   // Finishes the line that the deed carries out; false if there is none.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/offscreen_canvas.h"
+
+namespace tv {
+
+// Times the game while it is played.
+class Bench {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // `launch` is when the engine began to be made; the first scene is open by now.
+  Bench(Pixels screen, Clock::time_point launch);
+
+  // One tick of the game; every fourth is drawn too.
+  void tick();
+  std::string report() const;
+
+ private:
+  void draw();
+
+  OffscreenCanvas canvas_;
+  Frame frame_;
+  // All in milliseconds.
+  double firstFrame_ = 0;
+  std::vector<double> ticks_;
+  std::vector<double> draws_;
+  std::map<std::string, double> slowestLoads_;
+  double slowestDraw_ = 0;
+  std::string slowestDrawAt_;
+};
+
+// What the process holds now.
+std::string memoryInUse();
+
+}  // namespace tv
