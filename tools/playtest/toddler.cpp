@@ -158,12 +158,15 @@ void Toddler::scribbleFrom(Vec2 point) {
   hand_.release();
 }
 
-// Grabs the next thing to come within reach in the very tick it does, moving or not.
+// Grabs the next thing to come within reach in the very tick it does, if only by its edge.
 void Toddler::pounce() {
   const auto withinReach = [] {
     std::vector<Object> objects = sight::liveObjects();
     std::erase_if(objects, [](const Object& object) {
-      return !engine().camera.view().contains(sight::pointOn(object));
+      const Node& node = object.node();
+      return !node.world()
+                  .boxAround(node.collider->box)
+                  .contains(Hand::onGlass(sight::pointOn(object)));
     });
     return objects;
   };
