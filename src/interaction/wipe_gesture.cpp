@@ -6,7 +6,7 @@ namespace tv {
 
 bool WipeGesture::done() const {
   const float alpha = find(sprites.front()).alpha();
-  return alphaStep < 0 ? alpha <= 0 : alpha >= 1;
+  return alphaStep < 0 ? alpha <= 0 : alpha >= fullAlpha;
 }
 
 void WipeGesture::step() {

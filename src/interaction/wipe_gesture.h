@@ -11,8 +11,9 @@ struct WipeGesture {
   float alphaStep = 0;               // negative for dirt, positive for a coat
   float progressStep = 0;            // 0 leaves the fill bar alone
   float progress = 0;
+  float fullAlpha = 1;  // of a finished coat
 
-  // Dirt is done at alpha 0 or below, a coat at 1 or above.
+  // Dirt is done at alpha 0 or below, a coat at `fullAlpha` or above.
   bool done() const;
   // One drag step's worth. It turns the sprites white, and clamps nothing.
   void step();
