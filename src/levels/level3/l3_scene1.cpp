@@ -15,7 +15,8 @@ void L3Scene1::configure(Fields& fields) {
   DepthMaskU = fields.object("DepthMaskU");
   DepthMaskD = fields.object("DepthMaskD");
 
-  // set up: the table, and packing the white box
+  setUpClearing();
+  setUpPacking();
 
   // set up: the kit box and the broken lipstick
 
@@ -27,7 +28,7 @@ void L3Scene1::configure(Fields& fields) {
 }
 
 void L3Scene1::update() {
-  // poll: the two gates
+  pollGates();
 
   // poll: the towel
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "interaction/dust_spots.h"
 #include "interaction/flip_loop.h"
 #include "interaction/pop_up.h"
@@ -24,21 +26,45 @@ class L3Scene1 : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
-  // section: the table, and packing the white box
-  Sequence opening() override { co_return; }
-  Sequence On_SubScene4() { co_return; }
-  Sequence On_SubScene5() { co_return; }
-  Sequence On_SubScene6() { co_return; }
-  // end of section
+  static void OBBox_Sound() { play("OBBoxSound"); }
+
+  // clear_table.cpp
+  struct Rubbish;
+  void setUpClearing();
+  void pollGates();
+  Sequence opening() override;
+  Sequence Rubbish_Wait(Rubbish row);
+  Sequence DustClean_fun();
+  int count1 = 0;          // things in the bin
+  bool CheckUD1 = false;   // waiting for the bin to fill
+  bool DustCheck = false;  // waiting for the last spot
+  DustSpots dust;
+
+  // pack_white_box.cpp
+  struct WornThing;
+  void setUpPacking();
+  template <class DragClass>
+  void packingRules(std::span<const WornThing> things, int& count, Sequence (L3Scene1::*next)());
+  Sequence On_SubScene4();
+  Sequence On_SubScene5();
+  Sequence On_SubScene6();
+  Sequence Pack_Wait(WornThing row, std::function<void()> packed);
+  int count5 = 0;  // glosses packed
+  int count7 = 0;  // creams and lipsticks packed
+  int count9 = 0;  // mascaras packed
 
   // section: the kit box and the broken lipstick
+  Sequence Popup1_fun() { co_return; }
   Sequence On_SubScene2() { co_return; }
   // end of section
 
   // section: the stove lipstick and the gloss
+  Sequence PopUp4_fun() { co_return; }
   // end of section
 
   // section: the oven lipstick and the mascara
+  Sequence PopUp5_fun() { co_return; }
+  Sequence PopUp6_fun() { co_return; }
   // end of section
 
   // section: decorating
