@@ -12,7 +12,7 @@ void L2Scene1S::configure(Fields& fields) {
   SubScene6 = fields.object("SubScene6");
   SubScene7 = fields.object("SubScene7");
 
-  // set up: the dressing table
+  setUpDrawer(fields);
 
   // set up: the bag and the foundation
 
@@ -22,11 +22,11 @@ void L2Scene1S::configure(Fields& fields) {
 
   // set up: the crushed powder and the blush
 
-  // set up: decorating
+  setUpDecorating(fields);
 }
 
 void L2Scene1S::update() {
-  // poll: the dust gate
+  pollDust();
 
   // poll: the zip swipe
 

@@ -24,9 +24,20 @@ class L2Scene1S : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
-  // section: the dressing table
-  Sequence opening() override { co_return; }
-  // end of section
+  // The drawer and the dust: clear_drawer.cpp
+  struct OldKit;
+  void setUpDrawer(Fields& fields);
+  Sequence opening() override;
+  Sequence Drawer_Btn();
+  Sequence Kit_Wait(OldKit row);
+  Sequence BrushBox_fun();
+  Sequence TissueBBtn();
+  void pollDust();
+  Sequence L2Scene1Comp_fun();
+  Object Drawer;
+  int a = 0;                // kits in the box
+  bool DustHelper = false;  // the tissue is out
+  DustSpots dust;
 
   // section: the bag and the foundation
   Sequence On_SubScene3() { co_return; }
@@ -45,8 +56,18 @@ class L2Scene1S : public LevelController {
   Sequence On_SubScene7() { co_return; }
   // end of section
 
-  // section: decorating
-  // end of section
+  // Decorating: decorate_kits.cpp
+  void setUpDecorating(Fields& fields);
+  void Bags_btn();
+  void KitT1ES_btn();
+  void Kit1_btn();
+  void KitT2ES_btn();
+  Sequence wait2();
+  Sequence wait3();
+  Sequence wait4();
+  Object PanelTick;
+  Object Bag_template, KitT1ES_template, Kit1_template, KitT2ES_template;
+  Object Obj_1, Obj_2, Obj_3, Obj_4;  // the latest copy of each of those
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;
