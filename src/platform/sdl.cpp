@@ -51,9 +51,11 @@ SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 }  // namespace tv
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver and D-Bus never free a few tables, and must stay loaded to be recognised as
-// their owners.
+// The graphics driver, D-Bus and the font finder never free a few tables, and must stay loaded to
+// be recognised as their owners.
 extern "C" int dlclose(void* /*library*/) { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libdbus-1.so\nleak:libfontconfig.so";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
