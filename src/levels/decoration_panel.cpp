@@ -16,9 +16,7 @@ void DecorationPanel::configure(Fields& fields) {
 
 void DecorationPanel::MainPanel_btn() {
   play("Selection1Sound");
-  for (const Object& tab : MainPanel_Array) {
-    tab.setActive(tab.name() + "_Button" == selectedObject().name());
-  }
+  openPressedTab(MainPanel_Array);
 }
 
 void DecorationPanel::PanelTick_Btn() {

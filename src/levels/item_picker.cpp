@@ -4,6 +4,21 @@
 
 namespace tv {
 
+Vec2 Design::placeIn(const std::vector<Vec2>& table) const {
+  if (index >= table.size()) throw SceneFault("the design \"" + name + "\" has no position");
+  return table[index];
+}
+
+Design pressedDesign(const std::string& folder) {
+  const std::string& path = selectedObject().child(0).sprite().name;
+  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string digits = name.substr(name.find('_') + 1);
+  std::size_t number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (number == 0) throw SceneFault("the design \"" + name + "\" has no number");
+  return {name, number - 1, folder};
+}
+
 Design chooseDesign(const std::string& folder) {
   const Object frame = selectedObject();
   clearMarks(frame.parent());
@@ -12,17 +27,21 @@ Design chooseDesign(const std::string& folder) {
   for (const Object& beside : frame.parent().parent().children()) {
     if (beside.name() == "PickerInd") beside.hide();
   }
-
-  const std::string& path = frame.child(0).sprite().name;
-  const std::string name = path.substr(path.rfind('/') + 1);
-  std::size_t number = 0;
-  std::from_chars(name.data() + name.find('_') + 1, name.data() + name.size(), number);
-  if (number == 0) throw SceneFault("the design \"" + name + "\" has no number");
-  return {name, number - 1, folder};
+  return pressedDesign(folder);
 }
 
 void clearMarks(const Object& optionList) {
   for (const Object& frame : optionList.children()) frame.setSprite(resourceSprite("selection"));
+}
+
+bool openPressedTab(const std::vector<Object>& tabs) {
+  bool opened = false;
+  for (const Object& tab : tabs) {
+    const bool pressed = tab.name() + "_Button" == selectedObject().name();
+    tab.setActive(pressed);
+    opened = opened || pressed;
+  }
+  return opened;
 }
 
 Object replaceDesign(const Object& prefab, const Named& container) {

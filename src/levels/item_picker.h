@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/script.h"
 
@@ -15,12 +16,19 @@ struct Design {
   const Sprite& sprite(const std::string& suffix = "") const {
     return resourceSprite(folder + name + suffix);
   }
+  // Its entry in a table of positions.
+  Vec2 placeIn(const std::vector<Vec2>& table) const;
 };
 
-// The design of the frame that was just clicked, which is now the only one marked.
+// The design of the frame that was just clicked.
+Design pressedDesign(const std::string& folder);
+// The same, and that frame is now the only one marked.
 Design chooseDesign(const std::string& folder);
 
 void clearMarks(const Object& optionList);
+
+// Opens the tab of the button that was just clicked, and closes the rest. False if it has none.
+bool openPressedTab(const std::vector<Object>& tabs);
 
 // A new copy of `prefab` in `container`, in the place of what was there.
 Object replaceDesign(const Object& prefab, const Named& container);

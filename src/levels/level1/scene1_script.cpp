@@ -1,5 +1,7 @@
 #include "levels/level1/scene1_script.h"
 
+#include "levels/level1/panel_scene1.h"
+
 namespace tv {
 
 void Scene1Script::configure(Fields& fields) {
@@ -29,7 +31,8 @@ void Scene1Script::configure(Fields& fields) {
   setUpBlenderWash();
   setUpBlenderTowel(fields);
 
-  // set up: holders, decorating
+  setUpHolders(fields);
+  setUpDecorating(fields);
 }
 
 void Scene1Script::update() {
@@ -42,6 +45,7 @@ void Scene1Script::update() {
 
 void addLevel1Components(ComponentRegistry& registry) {
   registry.add<Scene1Script>("Scene1Script");
+  registry.add<PanelScene1>("PanelScene1");
   registry.add<SwipeUpDS1>("SwipeUpDS1");
   registry.add<S1DryerCdrag>("S1DryerCdrag");
 }

@@ -186,7 +186,19 @@ class Scene1Script : public LevelController {
   float x7 = 0;  // how much of the rubbing is done
 
   // repair_holders.cpp
-  Sequence On_SubScene8() { co_return; }
+  struct SpongeHolder;
+  void setUpHolders(Fields& fields);
+  DragRule holderScrubRule(const SpongeHolder* holder);
+  Sequence On_SubScene8();
+  Sequence BrushHBtnPu8();
+  Sequence offerHolderSponge(const SpongeHolder* holder);
+  Sequence dropOldPieces(const SpongeHolder* holder);
+  Sequence countFittedPiece(const SpongeHolder* holder, std::string step);
+  Sequence BH1Complete_Wait();
+  Sequence BH2Complete_Wait();
+  Object brokenSpongeHold1, brokenSpongeHold2;
+  WipeGesture x8, x9;  // the dirt on each holder
+  int b5 = 0, b6 = 0;  // new pieces fitted to each
 
   // clear_table.cpp
   struct Scrap;
@@ -209,7 +221,20 @@ class Scene1Script : public LevelController {
   bool DustHelper = false;  // the cloth is out, and the last spot ends the level
 
   // decorate.cpp
-  Sequence Panels_fun() { co_return; }
+  void setUpDecorating(Fields& fields);
+  Sequence Panels_fun();
+  void BrushH_btn();
+  Sequence wait1();
+  void BoxHolder_btn();
+  Sequence wait2();
+  void BH1Blender_btn();
+  Sequence wait3();
+  void BH2Blender_btn();
+  Sequence wait4();
+  Object MainPanel, PanelTick;
+  Object BrushH_prefab, BoxHolder_prefab, BH1Blender_Prefab, BH2Blender_Prefab;
+  Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
+  std::vector<Vec2> BoxFront_Pos, BH2BlenderFront_Pos, BH2Blender_Pos;  // one for each design
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7, SubScene8;

@@ -1,0 +1,271 @@
+// The child scrubs two sponge holders and gives each three new pieces for its cracked ones.
+
+#include <array>
+
+#include "interaction/items_tray.h"
+#include "levels/level1/scene1_script.h"
+
+namespace tv {
+
+struct Scene1Script::SpongeHolder {
+  struct OldPiece {
+    std::string name;
+    Vec2 fallsTo;
+    double thenWait;
+  };
+  struct NewPiece {
+    std::string step;
+    std::string name;
+    std::string target;
+    std::string fitted;
+  };
+
+  std::string name;
+  std::string sponge;
+  Hint spongeHint;
+  WipeGesture Scene1Script::*dirt;
+  std::string scrubbedStep;
+  float spongeExitX;
+  float oldPieceScaleX;
+  std::array<OldPiece, 3> oldPieces;  // in the order in which they fall
+  bool hidesOldPieces;                // or they would come back up as the pop-up shrinks
+  std::string tray;
+  Hint trayHint;
+  std::array<NewPiece, 3> newPieces;
+  int Scene1Script::*fitted;
+  Sequence (Scene1Script::*whenWhole)();
+};
+
+namespace {
+
+constexpr int kDimOrder = 14;
+constexpr float kScrubStep = 0.004;
+constexpr Vec2 kSpongeRest{-1.7, -0.44};
+constexpr float kTrayY = -1.11;
+
+const Hint kBrokenHolderHint{"SceneBrushHoldInd", "ScneBHInd"};
+
+const Scene1Script::SpongeHolder kGoldHolder{
+    .name = "brokenSpongeHold1",
+    .sponge = "sponge1pu8",
+    .spongeHint = {"sponge1pu8Ind", "Sponge1Pu8Anim"},
+    .dirt = &Scene1Script::x8,
+    .scrubbedStep = "BrokenPiecesBH1_Wait",
+    .spongeExitX = 3.28,
+    .oldPieceScaleX = 0.6,
+    .oldPieces = {{{"BrokSpiece1", {0.01799989, -8.58}, 0.15},
+                   {"BrokSpiece3", {0.03600001, -8.58}, 0.15},
+                   {"BrokSpiece2", {0.2649999, -8.58}, 0.7}}},
+    .hidesOldPieces = false,
+    .tray = "BarBH1Pieces",
+    .trayHint = {"BarBH1PiecesInd", "BarBH1IndPu8"},
+    .newPieces = {{{"BH1Piece1_Wait", "B1BhBrokepiece1", "BH1ConnectBP1React", "BH1ConnectBP1"},
+                   {"BH1Piece2_Wait", "B1BhBrokepiece2", "BH1ConnectBP2React", "BH1ConnectBP2"},
+                   {"BH1Piece3_Wait", "B1BhBrokepiece3", "BH1ConnectBP3React", "BH1ConnectBP3"}}},
+    .fitted = &Scene1Script::b5,
+    .whenWhole = &Scene1Script::BH1Complete_Wait};
+
+const Scene1Script::SpongeHolder kRoseHolder{
+    .name = "brokenSpongeHold2",
+    .sponge = "sponge2pu8",
+    .spongeHint = {"sponge2pu8Ind", "Sponge2Pu8Anim"},
+    .dirt = &Scene1Script::x9,
+    .scrubbedStep = "BrokenPiecesBH2_Wait",
+    .spongeExitX = 3.34,
+    .oldPieceScaleX = 0.57,
+    .oldPieces = {{{"Brok2Spiece2", {0.2649999, -8.32}, 0.15},
+                   {"Brok2Spiece3", {0.03600001, -9.14}, 0.15},
+                   {"Brok2Spiece1", {0.01799989, -8.82}, 0.7}}},
+    .hidesOldPieces = true,
+    .tray = "Bar2BH2Pieces",
+    .trayHint = {"Bar2BH2PiecesInd", "Bar2BH2IndPu8"},
+    .newPieces = {{{"BH2Piece1_Wait", "B2Bh2Brokepiece1", "BH2ConnectBP1React", "BH2ConnectBP1"},
+                   {"BH2Piece2_Wait", "B2Bh2Brokepiece2", "BH2ConnectBP2React", "BH2ConnectBP2"},
+                   {"BH2Piece3_Wait", "B2Bh2Brokepiece3", "BH2ConnectBP3React", "BH2ConnectBP3"}}},
+    .fitted = &Scene1Script::b6,
+    .whenWhole = &Scene1Script::BH2Complete_Wait};
+
+}  // namespace
+
+void Scene1Script::setUpHolders(Fields& fields) {
+  brokenSpongeHold1 = fields.object("brokenSpongeHold1");
+  brokenSpongeHold2 = fields.object("brokenSpongeHold2");
+  bind("BrushHBtnPu8", &Scene1Script::BrushHBtnPu8);
+  x8 = {{"Sholder1dirt"}, -kScrubStep, kScrubStep};
+  x9 = {{"Sholder2dirt"}, -kScrubStep, kScrubStep};
+
+  for (const SpongeHolder* holder : {&kGoldHolder, &kRoseHolder}) {
+    rule<L1PU8Drag>(holder->sponge, holderScrubRule(holder));
+    for (const SpongeHolder::NewPiece& piece : holder->newPieces) {
+      DragRule fitting = fromTray(holder->trayHint, piece.target, [this, holder, &piece] {
+        hide(piece.name);
+        show(piece.fitted);
+        countFittedPiece(holder, piece.step);
+      });
+      fitting.press = [holder] { holder->trayHint.hide(); };
+      rule<L1PU8Drag>(piece.name, fitting);
+    }
+  }
+}
+
+DragRule Scene1Script::holderScrubRule(const SpongeHolder* holder) {
+  const auto putDown = [this] {
+    stop("BagCleaningSound", "BubbleParticles");
+    Bar1.deactivate();
+  };
+  return {.press =
+              [this, holder] {
+                holder->spongeHint.hide();
+                Bar1.activate();
+              },
+          .drag =
+              [this, holder, putDown](const Object& sponge) {
+                WipeGesture& dirt = this->*holder->dirt;
+                if (!DropTarget(holder->name).holds(sponge)) {
+                  stop("BubbleParticles");
+                } else if (!dirt.done()) {
+                  keepPlaying("BagCleaningSound", "BubbleParticles");
+                  dirt.step();
+                } else {
+                  putDown();
+                  endDrag(sponge);
+                  dropOldPieces(holder);
+                }
+              },
+          .release = putDown};
+}
+
+Sequence Scene1Script::On_SubScene8() {
+  co_await switchSubScene(SceneName::L1Subscene_1);
+
+  armTap("BrokenHold2", kBrokenHolderHint);
+}
+
+// The broken holder on the table is tapped: the pop-up opens on the gold one.
+Sequence Scene1Script::BrushHBtnPu8() {
+  play("SelectSound");
+  disarmTap("BrokenHold2", kBrokenHolderHint);
+  find("BrokenHold2").setColliderEnabled(false);
+  co_await wait(0.1);
+
+  DimScreen.setOrder(kDimOrder);
+  DimScreen.activate();
+  co_await wait(0.12);
+
+  co_await growPopUp("PopUp8", 0.8, 0.9);
+
+  brokenSpongeHold2.activate();
+  offerHolderSponge(&kGoldHolder);
+}
+
+Sequence Scene1Script::offerHolderSponge(const SpongeHolder* holder) {
+  arrive(holder->sponge, kSpongeRest, 0.48);
+  co_await wait(0.52);
+
+  holder->spongeHint.show();
+  setBarFill(0);
+  makeDraggable<L1PU8Drag>(holder->sponge);
+}
+
+// The holder is clean: the sponge leaves, the cracked pieces rattle and fall, and new ones come.
+Sequence Scene1Script::dropOldPieces(const SpongeHolder* holder) {
+  traceStep(holder->scrubbedStep);
+  const Object sponge = find(holder->sponge);
+  co_await wait(0.15);
+
+  setBarFill(0);
+  sponge.moveLocal(kSpongeRest, 0.1, Ease::Linear);
+  co_await wait(0.18);
+
+  sponge.moveLocal({-2.77, kSpongeRest.y}, 0.4, Ease::Linear);
+  co_await wait(0.5);
+
+  sponge.moveLocal({holder->spongeExitX, kSpongeRest.y}, 0.32, Ease::Linear);
+  co_await wait(0.4);
+
+  for (const auto& old : holder->oldPieces) find(old.name).scaleX(holder->oldPieceScaleX, 0.4);
+  co_await wait(0.43);
+
+  for (const auto& old : holder->oldPieces) find(old.name).rotate(90, 0.13).loop(Loop::Restart, 3);
+  co_await wait(0.39);
+
+  for (const auto& old : holder->oldPieces) find(old.name).setAngle(0);
+  co_await wait(0.05);
+
+  for (const auto& old : holder->oldPieces) {
+    find(old.name).moveLocal(old.fallsTo, 0.6, Ease::Linear);
+    co_await wait(old.thenWait);
+  }
+
+  find(holder->tray).moveLocal({-3, kTrayY}, 0.5, Ease::Linear);
+  co_await wait(0.6);
+
+  if (holder->hidesOldPieces) {
+    for (const auto& old : holder->oldPieces) hide(old.name);
+  }
+  holder->trayHint.show();
+  // No sooner: a piece grabbed off the moving tray would jump back to where the tray no longer is.
+  for (const auto& piece : holder->newPieces) makeDraggable<L1PU8Drag>(piece.name);
+}
+
+Sequence Scene1Script::countFittedPiece(const SpongeHolder* holder, std::string step) {
+  traceStep(step);
+  play("SelectSound");
+  co_await wait(0.1);
+
+  if (++(this->*holder->fitted) == 3) (this->*holder->whenWhole)();
+}
+
+// The gold holder is whole: it leaves, and the rose one takes its place.
+Sequence Scene1Script::BH1Complete_Wait() {
+  find("BarBH1Pieces").moveLocal({5.4, kTrayY}, 0.4, Ease::Linear);
+  co_await wait(0.55);
+
+  brokenSpongeHold1.moveLocal({6, 0.12}, 0.6, Ease::Linear);
+  co_await wait(0.7);
+
+  brokenSpongeHold1.deactivate();
+  co_await wait(0.13);
+
+  brokenSpongeHold2.moveLocal({0.08, 0.02}, 0.5, Ease::Linear);
+  co_await wait(0.57);
+
+  offerHolderSponge(&kRoseHolder);
+}
+
+// Both are whole: the pop-up closes, and on the table a sponge drops into each.
+Sequence Scene1Script::BH2Complete_Wait() {
+  find("Bar2BH2Pieces").moveLocal({4.37, kTrayY}, 0.4, Ease::Linear);
+  co_await wait(0.55);
+  co_await wait(0.7);
+
+  co_await celebrate("PopUpEndParticle5");
+  co_await shrinkPopUp("PopUp8", 1.03);
+
+  DimScreen.deactivate();
+  co_await wait(0.06);
+
+  SubScene8.deactivate();
+  co_await wait(0.06);
+
+  hide("BrokenHold1", "BrokenHold2");
+  co_await wait(0.08);
+
+  find("holderS1").moveLocal({1.08, -0.15}, 0.6, Ease::Linear);
+  find("holderS2").moveLocal({2.33, -0.11}, 0.6, Ease::Linear);
+  co_await wait(0.66);
+
+  find("holderS1Sponge1").moveLocal({1.09, 0.29}, 0.54, Ease::Linear);
+  find("holderS2Sponge1").moveLocal({2.42, 0.09}, 0.54, Ease::Linear);
+  co_await wait(0.54);
+
+  show("SpongeHolderS1", "SpongeHolderS2", "holderS1Panel", "holderS1frontPanel", "holderS2Panel",
+       "holderS2frontPanel");
+  hide("holderS1Sponge1", "holderS2Sponge1", "holderS1", "holderS1front", "holderS2",
+       "holderS2front");
+  co_await wait(0.1);
+
+  armNext([this] { OnCleaning(); });
+}
+
+}  // namespace tv

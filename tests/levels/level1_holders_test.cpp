@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "levels/level1/scene1_script.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+// Level 1 with the gold holder in its pop-up and the sponge waiting.
+class Holders : public testing::Test {
+ protected:
+  Holders() {
+    stage.open(R"({"include": "Level1"})");
+    auto& level = *findComponent<Scene1Script>();
+    level.SubScene8.activate();
+    level.BrushHBtnPu8();
+    stage.run(2);
+  }
+
+  void scrub(double seconds) {
+    stage.carry("sponge1pu8", {0, 0});
+    stage.run(seconds);
+    stage.release();
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(Holders, ScrubbingSurvivesARelease) {
+  scrub(2.5);
+  EXPECT_FALSE(find("BubbleParticles").playing());
+  EXPECT_TRUE(stage.ticksOf("step", "BrokenPiecesBH1_Wait").empty());
+
+  scrub(2.5);
+  EXPECT_EQ(stage.ticksOf("step", "BrokenPiecesBH1_Wait").size(), 1);
+}
+
+TEST_F(Holders, APieceGrabbedWhileItsTraySlidesInStaysOnTheTray) {
+  const Object piece = find("B1BhBrokepiece1");
+  const Vec2 onTray = piece.localPosition();
+  scrub(5);
+  for (int tick = 0; tick < 600 && piece.position().x > 2; ++tick) stage.tick();
+  ASSERT_GT(piece.position().x, 1);
+
+  stage.carry(piece, {2, -1.5});
+  stage.run(1);
+  stage.release();
+  EXPECT_EQ(piece.localPosition(), onTray);
+
+  stage.carry(piece, find("BH1ConnectBP1React").position());
+  EXPECT_TRUE(find("BH1ConnectBP1").shown());
+}
+
+}  // namespace
+}  // namespace tv
