@@ -87,8 +87,9 @@ TEST_F(Decorating, TheTickClosesTheTabsAndKeepsThePicksAndATabOpensAgain) {
   stage.run(1);
   EXPECT_TRUE(level.PanelTick.active());
 
+  const Object panel = level.MainPanel;
   click("NextBtn");
-  EXPECT_FALSE(level.MainPanel);
+  EXPECT_FALSE(panel) << "the level has not been left";
 }
 
 TEST_F(Decorating, ThePlainPanelMarksItsOpenTabAndKeepsOnePick) {
