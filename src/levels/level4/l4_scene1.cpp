@@ -15,7 +15,8 @@ void L4Scene1::configure(Fields& fields) {
   DepthMaskU = fields.object("DepthMaskU");
   DepthMaskD = fields.object("DepthMaskD");
 
-  // set up: the table, and mending two bottles
+  setUpTidying();
+  setUpMending(fields);
 
   // set up: mixing and bottling
 
@@ -23,11 +24,11 @@ void L4Scene1::configure(Fields& fields) {
 
   // set up: the flower perfume
 
-  // set up: decorating
+  setUpDecorating(fields);
 }
 
 void L4Scene1::update() {
-  // poll: the two gates
+  pollTidying();
 
   // poll: the stirring
 }

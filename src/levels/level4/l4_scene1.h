@@ -22,9 +22,25 @@ class L4Scene1 : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
-  // section: the table, and mending two bottles
-  Sequence opening() override { co_return; }
-  // end of section
+  // Tidying the table.
+  void setUpTidying();
+  Sequence opening() override;
+  void pollTidying();
+  Sequence ArrangePerfume_fun();
+  DustSpots dust;
+  bool DustCheck = false;  // the wiping has ended
+  int count1 = 0;          // things put in their places
+  bool P_Check = false;    // all of them are
+
+  // Mending two bottles.
+  void setUpMending(Fields& fields);
+  Sequence Perfume4PU_fun();
+  Sequence PopUp1_Btn();
+  Sequence GlueBtlPU1_Wait();
+  Sequence PCap1_Wait();
+  Sequence PerfumeBtl2_Btn();
+  Sequence FinalRibbon2_Wait();
+  Object Perfume1Btl;
 
   // section: mixing and bottling
   Sequence On_SubScene3() { co_return; }
@@ -39,8 +55,20 @@ class L4Scene1 : public LevelController {
   Sequence On_SubScene6() { co_return; }
   // end of section
 
-  // section: decorating
-  // end of section
+  // Decorating.
+  void setUpDecorating(Fields& fields);
+  void Necklace_btn();
+  static Object pickBottle(const char* folder, const Object& prefab, const char* container);
+  void Perfume5_btn();
+  void Perfume8_btn();
+  void Perfume9_btn();
+  Sequence wait1();
+  Sequence wait2();
+  Sequence wait3();
+  Object PanelTick;
+  Object Perfume5_prefab, Perfume8_prefab, Perfume9_prefab;
+  Object Obj_1, Obj_2, Obj_3;  // the newest copy of each
+  std::vector<Vec2> Necklace_Pos;
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;

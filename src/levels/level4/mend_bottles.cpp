@@ -1,0 +1,171 @@
+// The child glues the top back on one bottle, and gives another a new ribbon.
+
+#include "interaction/items_tray.h"
+#include "levels/level4/l4_scene1.h"
+
+namespace tv {
+namespace {
+
+const Hint kTableHint{"Perfume4Ind", "Perfume4ID"};
+const Hint kGlueHint{"GlueBtlPU1Ind", "GlueBtlPU1ID"};
+const Hint kCapHint{"PCap1Ind", "GlueBtlPU1ID"};
+const Hint kOldRibbonHint{"P2BtlInd", "P2BtlID"};
+const Hint kNewRibbonHint{"RibbonP2Ind", "RibbonP2ID"};
+
+constexpr Rect kBottleNeck = Rect::spanning(-0.42, 0.21, 0.19, 0.73);
+
+}  // namespace
+
+void L4Scene1::setUpMending(Fields& fields) {
+  Perfume1Btl = fields.object("Perfume1Btl");
+  bind("PopUp1_Btn", &L4Scene1::PopUp1_Btn);
+  bind("PerfumeBtl2_Btn", &L4Scene1::PerfumeBtl2_Btn);
+
+  rule<L4SubScene1_Drag>("GlueBtlPU1", {.drag = [] { kGlueHint.hide(); },
+                                        .target = kBottleNeck,
+                                        .drop = [this] { GlueBtlPU1_Wait(); }});
+  rule<L4SubScene1_Drag>("PCap1", fromTray(kCapHint, "PerfumeCap1React", [this] { PCap1_Wait(); }));
+  rule<L4SubScene1_Drag>(
+      "Ribbon2In", fromTray(kNewRibbonHint, "FinalRibbon2React", [this] { FinalRibbon2_Wait(); }));
+}
+
+Sequence L4Scene1::Perfume4PU_fun() {
+  co_await wait(0.19);
+
+  armTap("Perfume4", kTableHint);
+}
+
+Sequence L4Scene1::PopUp1_Btn() {
+  disarmTap("Perfume4", kTableHint);
+  activate(SubScene1, SubScene2);
+  play("Select2Sound");
+  co_await wait(0.05);
+
+  DimScreen.activate();
+  co_await wait(0.12);
+
+  co_await growPopUp("PopUp1", 1, 1);
+
+  activate(DepthMaskL, Perfume1Btl);
+  arrive(Perfume1Btl, {0, -0.59}, 0.55);
+  co_await wait(0.62);
+
+  arrive("GlueBtlPU1", {1.68, -2.34}, 0.52);
+  co_await wait(0.56);
+
+  kGlueHint.show();
+  makeDraggable<L4SubScene1_Drag>("GlueBtlPU1");
+}
+
+// The glue tips over the neck, is squeezed, and makes way for the cap.
+Sequence L4Scene1::GlueBtlPU1_Wait() {
+  const Object glue = find("GlueBtlPU1");
+  co_await wait(0.05);
+
+  DepthMaskL.deactivate();
+  glue.moveLocal({0.52, 1.62}, 0.24, Ease::Linear);
+  glue.rotate(145.858, 0.23, Ease::Linear);
+  co_await wait(0.27);
+
+  play("GlueSound");
+  glue.scaleX(0.78, 0.5);
+  find("GlueLiquid").fade(1, 1);
+  co_await wait(0.5);
+
+  glue.scaleX(1, 0.5);
+  co_await wait(0.62);
+
+  glue.moveLocal({-0.486, 1.62}, 0.35, Ease::Linear);
+  co_await wait(0.44);
+
+  glue.moveLocal({6.29, 1.62}, 0.52, Ease::Linear);
+  co_await wait(0.57);
+
+  arrive("PCap1", {1.47, -2.49}, 0.5);
+  co_await wait(0.54);
+
+  kCapHint.show();
+  makeDraggable<L4SubScene1_Drag>("PCap1");
+}
+
+// The mended bottle leaves, and the one with the tattered ribbon comes.
+Sequence L4Scene1::PCap1_Wait() {
+  play("Put2Sound");
+  co_await wait(0.05);
+
+  hide("PCap1");
+  show("PerfumeCap1");
+  DepthMaskR.activate();
+  co_await wait(0.23);
+
+  Perfume1Btl.moveLocal({-0.98, -0.59}, 0.43, Ease::Linear);
+  co_await wait(0.54);
+
+  Perfume1Btl.moveLocal({6.69, -0.59}, 0.6, Ease::Linear);
+  co_await wait(0.6);
+
+  show("PopUp2");
+  SubScene1.deactivate();
+  find("Perfume4").setSprite(resourceSprite("p5"));
+  co_await wait(0.12);
+
+  const Object bottle = find("PerfumeBtl2");
+  bottle.moveLocal({-1.07, 0}, 0.38, Ease::Linear);
+  co_await wait(0.47);
+
+  bottle.moveLocal({0, 0}, 0.63, Ease::Linear);
+  co_await wait(0.69);
+
+  DepthMaskR.deactivate();
+  kOldRibbonHint.show();
+  co_await wait(0.2);
+
+  bottle.setTapEnabled(true);
+}
+
+Sequence L4Scene1::PerfumeBtl2_Btn() {
+  const Object oldRibbon = find("PerfumeBtl2Ribbon");
+  disarmTap("PerfumeBtl2", kOldRibbonHint);
+  find(kOldRibbonHint.sprite).destroy();
+  play("Select2Sound");
+  co_await wait(0.05);
+
+  oldRibbon.moveLocal({-1.41, -0.06}, 0.4, Ease::Linear);
+  co_await wait(0.5);
+
+  oldRibbon.moveLocal({6.68, -0.06}, 0.58, Ease::Linear);
+  co_await wait(0.66);
+
+  oldRibbon.hide();
+  arrive("Ribbon2In", {1.55, -2.35}, 0.52);
+  co_await wait(0.56);
+
+  kNewRibbonHint.show();
+  makeDraggable<L4SubScene1_Drag>("Ribbon2In");
+}
+
+Sequence L4Scene1::FinalRibbon2_Wait() {
+  play("Put6Sound");
+  co_await wait(0.03);
+
+  hide("Ribbon2In");
+  show("FinalRibbon2");
+  DepthMaskL.deactivate();
+  co_await wait(0.24);
+
+  co_await celebrate("PopUpEndParticle1");
+
+  find("PopUp2").scaleTo({0, 0}, 0.9, Ease::Linear);
+  co_await wait(0.97);
+
+  DimScreen.deactivate();
+  find("Perfume1").setSprite(resourceSprite("Perfume1Res"));
+  co_await wait(0.16);
+
+  SubScene1.deactivate();
+  co_await wait(0.07);
+
+  armNext([this] { On_SubScene3(); });
+}
+
+}  // namespace tv
