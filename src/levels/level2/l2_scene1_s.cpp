@@ -14,7 +14,8 @@ void L2Scene1S::configure(Fields& fields) {
 
   setUpDrawer(fields);
 
-  // set up: the bag and the foundation
+  setUpBag(fields);
+  setUpFoundation();
 
   // set up: the eye shadow
 
@@ -28,7 +29,7 @@ void L2Scene1S::configure(Fields& fields) {
 void L2Scene1S::update() {
   pollDust();
 
-  // poll: the zip swipe
+  pollZipSwipe();
 
   // poll: the strip swipe
 

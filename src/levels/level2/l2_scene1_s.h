@@ -39,9 +39,36 @@ class L2Scene1S : public LevelController {
   bool DustHelper = false;  // the tissue is out
   DustSpots dust;
 
-  // section: the bag and the foundation
-  Sequence On_SubScene3() { co_return; }
-  // end of section
+  // Mending the bag's zip and dusting the bag (mend_bag.cpp).
+  struct ZipStep;
+  void setUpBag(Fields& fields);
+  void pollZipSwipe();
+  Sequence Bag_Btn();
+  Sequence pinchZip(const ZipStep* step);
+  Sequence offerGlue();
+  Sequence Glue_Wait();
+  Sequence DryGlue_Wait();
+  Sequence ZipOpen_fun();
+  Sequence DustingC_Wait();
+  Object zipPopUp, zipOpen;  // the zip with its breaks, and without them
+  Object PopUp2;
+  int z = 0;               // which break of the zip is next
+  WipeGesture z1, z2, z3;  // gluing, drying and dusting
+  bool check = false;      // the zip waits for a swipe
+  SwipeGesture zipSwipe;
+
+  // The spilt foundation (cap_foundation.cpp).
+  struct FoundationPiece;
+  void setUpFoundation();
+  Sequence On_SubScene3();
+  Sequence Foundation_btn();
+  Sequence LiquidCleaning_Wait();
+  Sequence f1Btn();
+  Sequence LiquidBtlKit_Wait();
+  Sequence storeFoundation(const FoundationPiece* piece);
+  Sequence foundationComp_Wait();
+  WipeGesture z4;  // wiping up the spill
+  int count2 = 0;  // bottles put away
 
   // section: the eye shadow
   Sequence On_SubScene4() { co_return; }

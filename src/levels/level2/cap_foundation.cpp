@@ -1,0 +1,175 @@
+// The child wipes up spilt foundation, stands the bottle up, caps it and puts four bottles away.
+#include <array>
+
+#include "interaction/items_tray.h"
+#include "interaction/wiping_tool.h"
+#include "levels/level2/l2_scene1_s.h"
+
+namespace tv {
+
+struct L2Scene1S::FoundationPiece {
+  std::string step;
+  std::string onTray;
+  std::string slot;
+  std::string stored;
+};
+
+namespace {
+
+constexpr int kDimOrder = 5;
+constexpr Vec2 kClothRest{6.21, -2.91};
+
+const Hint kTableHint{"LiqFouInd", "AniLiqFou"};
+const Hint kClothHint{"ClearLiqInd", "ClearLiq"};
+const Hint kBottleHint{"LiquidBtnInd", "LiqBtnAni"};
+const Hint kBottleCircle{"LiqBtncircle", "btnf1"};
+const Hint kCapCircle{"CapCircleInd", "circleCap"};
+const Hint kTrayHint{"FoundBar1Ind", "FoundBar1ID"};
+
+const std::array<L2Scene1S::FoundationPiece, 4> kPieces{
+    {{"f0_Wait", "f00", "f0KitReact", "f0Kit"},
+     {"f1_Wait", "f11", "f1KitReact", "f1Kit"},
+     {"f2_Wait", "f22", "f2KitReact", "f2Kit"},
+     {"f3_Wait", "f33", "f3KitReact", "f3Kit"}}};
+
+}  // namespace
+
+void L2Scene1S::setUpFoundation() {
+  bind("Foundation_btn", &L2Scene1S::Foundation_btn);
+  bind("f1Btn", &L2Scene1S::f1Btn);
+
+  z4 = {.sprites = {"liquid"}, .alphaStep = -0.0045F, .progressStep = 0.00439F};
+  const WipingTool cloth{.over = "liquid", .hint = kClothHint, .sound = "BagCleaningSound"};
+  rule<L2PU3Drag>("dustingCloth2", cloth.rule(z4, Bar1, [this] { LiquidCleaning_Wait(); }));
+
+  rule<L2PU3Drag>("cap", fromTray(kCapCircle, "CapReact", [this] { LiquidBtlKit_Wait(); }));
+
+  for (const FoundationPiece& piece : kPieces) {
+    rule<L2PU3Drag>(piece.onTray,
+                    fromTray(kTrayHint, piece.slot, [this, &piece] { storeFoundation(&piece); }));
+  }
+}
+
+Sequence L2Scene1S::On_SubScene3() {
+  co_await switchSubScene(SceneName::L2Subscene_1);
+
+  armTap("foundation1", kTableHint);
+}
+
+// The bottle is tapped: it skids onto the counter, topples, loses its cap and spills.
+Sequence L2Scene1S::Foundation_btn() {
+  disarmTap("foundation1", kTableHint);
+  find("foundation1").setColliderEnabled(false);
+  play("Select1Sound");
+  co_await wait(0.17);
+
+  DimScreen.setOrder(kDimOrder);
+  DimScreen.activate();
+  co_await wait(0.12);
+
+  co_await growPopUp("PopUp3", 1, 1);
+
+  show("foundation-bottle1", "cap11");
+  find("foundation-bottle1").moveLocal({7.48, 0.66}, 0.15, Ease::Linear);
+  co_await wait(0.15);
+
+  hide("foundation-bottle1", "cap11");
+  show("fb1", "fb1cap");
+  co_await wait(0.05);
+
+  hide("fb1", "fb1cap");
+  show("f1", "cap");
+  find("cap").moveLocal({-0.83, -0.8}, 0.03, Ease::Linear);
+  co_await wait(0.03);
+
+  find("cap").moveLocal({-1.11, -1.47}, 0.15, Ease::Linear);
+  find("liquid").fade(1, 0.8);
+  co_await wait(0.91);
+
+  arrive("dustingCloth2", kClothRest, 0.5);
+  co_await wait(0.6);
+
+  kClothHint.show();
+  co_await wait(0.1);
+
+  setBarFill(0);
+  makeDraggable<L2PU3Drag>("dustingCloth2");
+}
+
+// The spill is gone: the cloth leaves, and the bottle asks to be stood up.
+Sequence L2Scene1S::LiquidCleaning_Wait() {
+  const Object cloth = find("dustingCloth2");
+  co_await wait(0.1);
+
+  cloth.moveLocal(kClothRest, 0);
+  co_await wait(0.2);
+
+  cloth.moveLocal({5.54, -2.91}, 0.3, Ease::Linear);
+  co_await wait(0.4);
+
+  cloth.moveLocal({10.96, -2.91}, 0.4, Ease::Linear);
+  co_await wait(0.6);
+
+  setBarFill(0);
+  pulse(kBottleCircle.sprite, 0.9, 0.6, Loop::Yoyo).id(kBottleCircle.tween);
+  armTap("f1", kBottleHint);
+}
+
+Sequence L2Scene1S::f1Btn() {
+  play("Select1Sound");
+  disarmTap("f1", kBottleHint);
+  kBottleCircle.hide();
+  co_await wait(0.05);
+
+  hide("f1");
+  show("FDBtl");
+  pulse(kCapCircle.sprite, 0.95, 0.6, Loop::Yoyo).id(kCapCircle.tween);
+  makeDraggable<L2PU3Drag>("cap");
+}
+
+// The cap is on: the pop-up closes, and a tray brings four bottles.
+Sequence L2Scene1S::LiquidBtlKit_Wait() {
+  hide("cap");
+  show("FDBtlCap");
+  Panel_Sound();
+  co_await wait(0.05);
+
+  find("FDBtlCap").setParent(find("FDBtl"));
+  find("FDBtl").moveLocal({-0.04, -0.28}, 0);
+  co_await wait(0.35);
+
+  co_await celebrate("PopUpEndParticle2");
+  co_await shrinkPopUp("PopUp3", 1.04);
+
+  DimScreen.deactivate();
+  hide("foundation1", "liquidTable", "capTable");
+  co_await wait(0.15);
+
+  find("bar1").moveLocal({4.83, -4.03}, 0.4, Ease::Linear);
+  co_await wait(0.5);
+
+  kTrayHint.show();
+  for (const FoundationPiece& piece : kPieces) makeDraggable<L2PU3Drag>(piece.onTray);
+}
+
+Sequence L2Scene1S::storeFoundation(const FoundationPiece* piece) {
+  traceStep(piece->step);
+  play("KitDropSound");
+  co_await wait(0.02);
+
+  hide(piece->onTray);
+  show(piece->stored);
+  if (++count2 == std::ssize(kPieces)) foundationComp_Wait();
+}
+
+Sequence L2Scene1S::foundationComp_Wait() {
+  co_await wait(0.1);
+
+  find("bar1").moveLocal({12.34, -4.03}, 0.4, Ease::Linear);
+  co_await wait(0.5);
+
+  SubScene3.deactivate();
+  armNext([this] { On_SubScene4(); });
+}
+
+}  // namespace tv
