@@ -18,7 +18,9 @@ void L3Scene1::configure(Fields& fields) {
   setUpClearing();
   setUpPacking();
 
-  // set up: the kit box and the broken lipstick
+  setUpCard(fields);
+  setUpKitBox(fields);
+  setUpLipstickRepair(fields);
 
   // set up: the stove lipstick and the gloss
 
@@ -30,13 +32,16 @@ void L3Scene1::configure(Fields& fields) {
 void L3Scene1::update() {
   pollGates();
 
-  // poll: the towel
+  helper1.poll(lastPos);
 
   // poll: stove and gloss strokes
 
   // poll: oven and mascara strokes
 }
 
-void addLevel3Components(ComponentRegistry& registry) { registry.add<L3Scene1>("L3Scene1"); }
+void addLevel3Components(ComponentRegistry& registry) {
+  registry.add<L3Scene1>("L3Scene1");
+  registry.add<L3PU2DryerCollider>("L3PU2DryerCollider");
+}
 
 }  // namespace tv

@@ -7,6 +7,7 @@
 #include "interaction/pop_up.h"
 #include "interaction/stroke_counter.h"
 #include "interaction/wipe_gesture.h"
+#include "levels/level3/stroke_task.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -19,6 +20,18 @@ class L3SubScene4_Drag : public TaskDrag {};
 class L3SubScene5_Drag : public TaskDrag {};
 class L3SubScene6_Drag : public TaskDrag {};
 class L3SubScene6_Drag2 : public TaskDrag {};
+
+// A dryer that melts the stump a little each time that it comes to touch something tagged "DryL2".
+// The level's own dryer does not carry it: it could then be dragged before its turn.
+class L3PU2DryerCollider : public DragComponent {
+ public:
+  void update() override;
+
+ private:
+  void released() override;
+
+  std::vector<Object> touching_;
+};
 
 // Level 3, lip products. Each task, in play order below, has a source file of its own.
 class L3Scene1 : public LevelController {
@@ -53,10 +66,52 @@ class L3Scene1 : public LevelController {
   int count7 = 0;  // creams and lipsticks packed
   int count9 = 0;  // mascaras packed
 
-  // section: the kit box and the broken lipstick
-  Sequence Popup1_fun() { co_return; }
-  Sequence On_SubScene2() { co_return; }
-  // end of section
+  // cut_card.cpp
+  void setUpCard(Fields& fields);
+  Sequence Popup1_fun();
+  Sequence Scale_Wait();
+  Sequence Pencil_Wait();
+  Sequence LIPU1_Wait();
+  Sequence ScaleHT_Wait();
+  void offerPencil();
+  Sequence L1Vertical_Wait();
+  Sequence L2Vertical_Wait();
+  void offerScissors();
+  Sequence Scissor1_Wait();
+  Sequence Scissor2_Wait();
+  Object P1;           // the sheet of card
+  std::size_t z1 = 0;  // which mark the pencil draws next
+  std::size_t z2 = 0;  // which cut the scissors make next
+
+  // build_kit_box.cpp
+  void setUpKitBox(Fields& fields);
+  static void offerCutCard();
+  Sequence Rac_fun();
+  Sequence RackComp_fun();
+  Sequence BoxBtn_fun();
+  Sequence BoxKitComp_Wait();
+  Sequence PopUp2_fun();
+  Object BoxLeft, BoxRight;  // the halves of the torn box
+  int count3 = 0;            // pieces of the rack fitted
+  int count4 = 0;            // racks in the box
+
+  // mend_lipstick.cpp
+  void setUpLipstickRepair(Fields& fields);
+  Sequence On_SubScene2();
+  Sequence PopUp2_Btn();
+  Sequence LScap_btn();
+  Sequence LipstickFront_btn();
+  Sequence lipstick_up();
+  Sequence Switch_Wait();
+  void meltStump(const Object& dryer);
+  Sequence Dryer_Wait();
+  Sequence LSInner_Wait();
+  Sequence LSMeltClean_Wait();
+  Sequence InnerLS_up();
+  FlipLoop UppercapFlip_fun, LSCompFlip_fun;
+  WipeGesture stumpMelt;
+  StrokeCounter helper1;  // the towel
+  Object PopUp3;
 
   // section: the stove lipstick and the gloss
   Sequence PopUp4_fun() { co_return; }
@@ -70,6 +125,9 @@ class L3Scene1 : public LevelController {
   // section: decorating
   Sequence Panels_fun() { co_return; }
   // end of section
+
+  // stroke_task.cpp: set `armed` on the counter, and poll it with `lastPos`.
+  StrokeCounter strokeCounter(const StrokeTask& task);
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
