@@ -26,7 +26,7 @@ void L3Scene1::configure(Fields& fields) {
 
   // set up: the oven lipstick and the mascara
 
-  // set up: decorating
+  setUpDecorating(fields);
 }
 
 void L3Scene1::update() {

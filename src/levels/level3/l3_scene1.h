@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "interaction/dust_spots.h"
 #include "interaction/flip_loop.h"
@@ -122,9 +124,22 @@ class L3Scene1 : public LevelController {
   Sequence PopUp6_fun() { co_return; }
   // end of section
 
-  // section: decorating
-  Sequence Panels_fun() { co_return; }
-  // end of section
+  // decorate.cpp
+  using DesignPlaces = std::array<std::vector<Vec2>, 4>;  // of a copy and its parts, by design
+  void setUpDecorating(Fields& fields);
+  Sequence Panels_fun();
+  void Glosses_btn();
+  void BlushOn_btn();
+  void Mascara_btn();
+  void BoxL3_btn();
+  Sequence wait1();
+  Sequence wait2();
+  Sequence wait3();
+  Sequence wait4();
+  Object MainPanel, PanelTick;
+  Object LipGloss_template, BlushOn_template, Mascara_template, BoxL3_template;
+  Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
+  DesignPlaces glossPlaces, boxPlaces;
 
   // stroke_task.cpp: set `armed` on the counter, and poll it with `lastPos`.
   StrokeCounter strokeCounter(const StrokeTask& task);
