@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level3/l3_scene1.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+class LipBar : public testing::Test {
+ protected:
+  LipBar() {
+    stage.open(R"({"include": "Level3"})");
+    stage.run(1);
+  }
+
+  static L3Scene1& level() { return *findComponent<L3Scene1>(); }
+
+  void pack(const char* thing, double thenWait) {
+    stage.carry(thing, {1.02, -3});
+    stage.release();
+    stage.run(thenWait);
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(LipBar, AThingKeepsItsSizeWhenTheNextDropSquashesTheWhiteBox) {
+  find("WhiteBox").setLocalPosition({1.02, -3.28});
+  makeDraggable<L3SubScene3_Drag>("L5", "L11");
+  pack("L5", 0.45);
+  pack("L11", 2);
+
+  EXPECT_EQ(find("L5").parent(), find("WhiteBox"));
+  EXPECT_NEAR(find("L5").scale().x, find("L11").scale().x, 0.001);
+  EXPECT_EQ(level().count5, 2);
+}
+
+TEST_F(LipBar, EveryDesignReplacesTheLastAndSettlesWholeAfterHastyPicks) {
+  level().MainPanel.activate();
+  const std::pair<std::string, const char*> pickers[] = {{"Glosses", "Gloss_Container"},
+                                                         {"Blushes", "BlushOn_Container"},
+                                                         {"Mascaras", "Mascara_Container"},
+                                                         {"Boxes", "BoxL3_Container"}};
+  for (const auto& [tab, container] : pickers) {
+    SCOPED_TRACE(tab);
+    stage.tap(find(tab + "_Button").position());
+    for (char design = '1'; design <= '6'; ++design) {
+      stage.tap(find(tab + "Picker" + design).position());
+      stage.run(0.1);
+    }
+    stage.run(1.5);
+
+    ASSERT_EQ(find(container).children().size(), 1U);
+    const Object copy = find(container).child(0);
+    EXPECT_THAT(copy.sprite().name, testing::EndsWith("_6"));
+    EXPECT_EQ(copy.scale(), Vec2(1, 1));
+    for (const Object& part : copy.children()) EXPECT_EQ(part.scale(), Vec2(1, 1));
+  }
+}
+
+}  // namespace
+}  // namespace tv
