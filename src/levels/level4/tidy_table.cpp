@@ -38,6 +38,7 @@ constexpr Rect kMannequinStand = Rect::spanning(1.89, 2.9, 1.68, 2.84);
 constexpr int kSpots = 23;
 constexpr std::array kSmallSpots{2, 3, 4, 6, 8, 15, 17, 19, 21, 23};
 constexpr Vec2 kClothRest{2.95, -3.58};
+const Hint kClothHint{"DustingClothInd", "DustingClothID"};
 
 }  // namespace
 
@@ -46,7 +47,12 @@ void L4Scene1::setUpTidying() {
     const bool small = std::ranges::count(kSmallSpots, n) > 0;
     dust.spots.push_back(dustSpot(fmt::format("D{}", n), 0.2F, small ? 0.04F : 0.05F));
   }
-  rule<L4Scene1_Drag>("DustingCloth", dust.clothRule(Bar1));
+  DragRule wiping = dust.clothRule(Bar1);
+  wiping.press = [pickUp = wiping.press](const Object& cloth) {
+    kClothHint.hide();
+    pickUp(cloth);
+  };
+  rule<L4Scene1_Drag>("DustingCloth", wiping);
 
   for (const TumbledItem& item : kItems) {
     const bool mannequin = std::string_view(item.name) == "Manniquin";
@@ -70,6 +76,7 @@ Sequence L4Scene1::opening() {
   arrive("DustingCloth", kClothRest, 0.5);
   co_await wait(0.51);
 
+  kClothHint.show();
   makeDraggable<L4Scene1_Drag>("DustingCloth");
 }
 

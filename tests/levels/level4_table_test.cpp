@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level4/l4_scene1.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+class PerfumeTable : public testing::Test {
+ protected:
+  PerfumeTable() {
+    stage.open(R"({"include": "Level4"})");
+    stage.run(1);
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {
+  stage.press(find("DustingCloth").position());
+  ASSERT_TRUE(find("DCSound").playing());
+  for (int n = 1; n <= 23; ++n) {
+    stage.moveTo(find(fmt::format("D{}", n)).position());
+    stage.tick(8);
+  }
+  stage.run(2);
+
+  EXPECT_EQ(stage.ticksOf("sequence", "ArrangePerfume_fun").size(), 1);
+  EXPECT_FALSE(find("DCSound").playing());
+  EXPECT_FALSE(find("BagCleaningSound").playing());
+}
+
+TEST_F(PerfumeTable, AHastySecondPickLeavesOneBottleWhereThePlainOneStood) {
+  findComponent<L4Scene1>()->PanelTick.parent().activate();
+  for (const std::string number : {"5", "8", "9"}) {
+    SCOPED_TRACE(number);
+    const Vec2 place = find("Perfume" + number).position();
+    stage.tap(find("Bottles" + number + "_Button").position());
+    stage.tap(find("Bottles" + number + "Picker1").position());
+    stage.run(0.2);
+    stage.tap(find("Bottles" + number + "Picker4").position());
+    stage.run(1.5);
+
+    const auto bottles = find("Perfume" + number + "_Container").children();
+    ASSERT_EQ(bottles.size(), 1);
+    EXPECT_THAT(bottles[0].sprite().name, testing::EndsWith("_4"));
+    EXPECT_NEAR(lengthOf(bottles[0].position() - place), 0, 0.01);
+    EXPECT_NEAR(bottles[0].scale().x, 1, 0.001);
+  }
+}
+
+}  // namespace
+}  // namespace tv
