@@ -45,8 +45,9 @@ void L2Scene1S::setUpFoundation() {
   rule<L2PU3Drag>("cap", fromTray(kCapCircle, "CapReact", [this] { LiquidBtlKit_Wait(); }));
 
   for (const FoundationPiece& piece : kPieces) {
-    rule<L2PU3Drag>(piece.onTray,
-                    fromTray(kTrayHint, piece.slot, [this, &piece] { storeFoundation(&piece); }));
+    DragRule store = fromTray(kTrayHint, piece.slot, {});
+    store.drop = [this, &piece] { storeFoundation(&piece); };  // the outline goes with the bottle
+    rule<L2PU3Drag>(piece.onTray, store);
   }
 }
 
@@ -157,7 +158,7 @@ Sequence L2Scene1S::storeFoundation(const FoundationPiece* piece) {
   play("KitDropSound");
   co_await wait(0.02);
 
-  hide(piece->onTray);
+  hide(piece->onTray, piece->slot);
   show(piece->stored);
   if (++count2 == std::ssize(kPieces)) foundationComp_Wait();
 }

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level2/l2_scene1_s.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Level 2 with the bag's zip in close-up.
+class BagZip : public testing::Test {
+ protected:
+  BagZip() {
+    stage.open(R"({"include": "Level2"})");
+    level().Bag_Btn();
+    stage.run(1.5);
+  }
+
+  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
+
+  void swipe(Vec2 by) {
+    stage.press({-2, 1});
+    stage.moveTo(Vec2{-2, 1} + by);
+    stage.release();
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(BagZip, OnlyTheNextGapTakesTheNipper) {
+  const Vec2 rest = find("NipperToolClose").position();
+  stage.carry("NipperToolClose", find("zipStep2").position());
+  stage.release();
+  EXPECT_EQ(find("NipperToolClose").position(), rest);
+  EXPECT_TRUE(find("ZipStep1Ind").shown());
+
+  stage.carry("NipperToolClose", find("zipStep1").position());
+  stage.run(2);
+  EXPECT_FALSE(find("zipStep1").shown());
+  EXPECT_TRUE(find("zipStep2").shown());
+  EXPECT_TRUE(find("ZipStep2Ind").shown());
+}
+
+TEST_F(BagZip, GlueFlowsOnlyOnTheZipAndEndsOneStepAfterHalfAlpha) {
+  level().offerGlue();
+  stage.run(1.5);
+
+  stage.carry("glue-bottle", {0.2, 0});
+  EXPECT_EQ(find("glue").alpha(), 0);
+  EXPECT_TRUE(find("GlueInd").shown());
+
+  stage.moveTo({-0.1, 0});
+  stage.tick(99);
+  EXPECT_TRUE(find("GlueApplySound").playing());
+  stage.release();
+  EXPECT_FALSE(find("GlueApplySound").playing());
+
+  stage.carry("glue-bottle", {-0.1, 0});
+  stage.tick(177);
+  EXPECT_NEAR(find("BarFront1").scale().x, 0.998, 0.001);
+  EXPECT_THAT(stage.ticksOf("sequence", "Glue_Wait"), IsEmpty());
+  stage.tick();
+  EXPECT_THAT(stage.ticksOf("sequence", "Glue_Wait"), SizeIs(1));
+  EXPECT_FALSE(find("GlueApplySound").playing());
+}
+
+TEST_F(BagZip, OnlyADownSwipeOnTheDryZipOpensIt) {
+  level().offerGlue();
+  stage.run(1.5);
+  swipe({0, -2});
+  level().DryGlue_Wait();
+  stage.run(0.5);
+
+  for (const Vec2 by : {Vec2{0, 0}, Vec2{0, 2}, Vec2{2, -2}}) swipe(by);
+  EXPECT_THAT(stage.ticksOf("sequence", "ZipOpen_fun"), IsEmpty());
+
+  swipe({0.5, -2});
+  swipe({0, -2});
+  EXPECT_THAT(stage.ticksOf("sequence", "ZipOpen_fun"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace tv
