@@ -90,7 +90,7 @@ Sequence layOnCard(const char* carried, const char* lying, double thenWait) {
   co_await wait(thenWait);
 }
 
-Sequence drawMark(const Mark* mark) {
+Sequence drawMark(const Mark* mark, float* length) {
   const Object pencil = find("pencil1");
   co_await wait(0.03);
 
@@ -99,10 +99,9 @@ Sequence drawMark(const Mark* mark) {
 
   play("LineSound");
   pencil.moveLocal(mark->to, 1.2, Ease::Linear);
-  float length = 0;
   for (std::size_t step = 0; step < kMarkGrowth.size(); ++step) {
-    length += kMarkGrowth[step];
-    find(mark->line).scaleY(length, 0.1);
+    *length += kMarkGrowth[step];
+    find(mark->line).scaleY(*length, 0.1);
     const double pause = step == 0 ? 0.09 : 0.1;
     co_await wait(step + 1 == kMarkGrowth.size() ? mark->lastWait : pause);
   }
@@ -210,10 +209,9 @@ Sequence L3Scene1::Pencil_Wait() {
 
   play("LineSound");
   pencil.moveLocal({-4.364, 0.445}, 1.8, Ease::Linear);
-  float length = 0;
   for (const Growth& growth : kLongLine) {
-    length += growth.amount;
-    find("Line1HScale").scaleY(length, 0.2);
+    y0 += growth.amount;
+    find("Line1HScale").scaleY(y0, 0.2);
     co_await wait(growth.thenWait);
   }
 
@@ -266,7 +264,7 @@ void L3Scene1::offerPencil() {
 }
 
 Sequence L3Scene1::L1Vertical_Wait() {
-  co_await drawMark(&kMarks[0]);
+  co_await drawMark(&kMarks[0], &y1);
 
   find("pencil1").moveLocal(kSecondPencilRest, 0.4, Ease::Linear);
   co_await wait(0.43);
@@ -279,7 +277,7 @@ Sequence L3Scene1::L1Vertical_Wait() {
 Sequence L3Scene1::L2Vertical_Wait() {
   const Object pencil = find("pencil1");
   const Object rulerAndLipstick = find("ScaleLMov");
-  co_await drawMark(&kMarks[1]);
+  co_await drawMark(&kMarks[1], &y2);
   co_await wait(0.15);
 
   pencil.moveLocal(kSecondPencilRest, 0.4, Ease::Linear);

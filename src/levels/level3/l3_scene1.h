@@ -81,9 +81,10 @@ class L3Scene1 : public LevelController {
   void offerScissors();
   Sequence Scissor1_Wait();
   Sequence Scissor2_Wait();
-  Object P1;           // the sheet of card
-  std::size_t z1 = 0;  // which mark the pencil draws next
-  std::size_t z2 = 0;  // which cut the scissors make next
+  Object P1;                     // the sheet of card
+  float y0 = 0, y1 = 0, y2 = 0;  // how far the long line and the two marks are drawn
+  std::size_t z1 = 0;            // which mark the pencil draws next
+  std::size_t z2 = 0;            // which cut the scissors make next
 
   // build_kit_box.cpp
   void setUpKitBox(Fields& fields);
@@ -141,7 +142,7 @@ class L3Scene1 : public LevelController {
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
   DesignPlaces glossPlaces, boxPlaces;
 
-  // stroke_task.cpp: set `armed` on the counter, and poll it with `lastPos`.
+  // stroke_task.cpp
   StrokeCounter strokeCounter(const StrokeTask& task);
 
   // The roots of the level's parts.

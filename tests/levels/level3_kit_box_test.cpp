@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level3/l3_scene1.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Vec2 kOverStump{0.29, 1.09};
+
+class KitBoxAndLipstick : public testing::Test {
+ protected:
+  KitBoxAndLipstick() { stage.open(R"({"include": "Level3"})"); }
+
+  static L3Scene1& level() { return *findComponent<L3Scene1>(); }
+
+  void bringDryer() {
+    level().SubScene2.activate();
+    level().Switch_Wait();
+    stage.run(3);
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(KitBoxAndLipstick, TheSpongeFallsSilentThoughItIsStillHeld) {
+  level().DustClean_fun();
+  stage.run(2);
+  stage.carry("CleaningSponge", {0, 0});
+  ASSERT_TRUE(find("DCSound").playing());
+
+  level().Popup1_fun();
+  stage.run(0.5);
+  EXPECT_FALSE(find("DCSound").playing());
+}
+
+TEST_F(KitBoxAndLipstick, ThePencilDrawsEachMarkOnlyInItsTurn) {
+  level().SubScene1.activate();
+  level().ScaleHT_Wait();
+  stage.run(1);
+  const auto tryAt = [&](Vec2 place) {
+    stage.carry("pencil1", place);
+    stage.release();
+    stage.run(2.5);
+  };
+  const Vec2 first = find("pencil1React").position();
+  const Vec2 second = find("pencil1React2").position();
+
+  tryAt(second);
+  EXPECT_THAT(stage.ticksOf("sequence", "L1Vertical_Wait"), IsEmpty());
+  tryAt(first);
+  tryAt(first);
+  EXPECT_NEAR(find("Line1VScale").scale().y, 1, 1e-4);
+  EXPECT_EQ(find("Line2VScale").scale().y, 0);
+  tryAt(second);
+  EXPECT_NEAR(find("Line2VScale").scale().y, 1, 1e-4);
+}
+
+TEST_F(KitBoxAndLipstick, MeltingPausesAwayFromTheStumpAndTakes240Steps) {
+  bringDryer();
+  const Vec2 rest = find("DryerPU2").position();
+  stage.carry("DryerPU2", kOverStump);
+  stage.tick(99);
+  EXPECT_TRUE(find("DryerSound").playing());
+
+  stage.moveTo(rest);
+  stage.tick(20);
+  EXPECT_FALSE(find("DryerSound").playing());
+  EXPECT_NEAR(find("LipstickMelt").alpha(), 0.42, 1e-4);
+
+  stage.moveTo(kOverStump);
+  stage.tick(138);
+  EXPECT_THAT(stage.ticksOf("sequence", "Dryer_Wait"), IsEmpty());
+  stage.tick();
+  EXPECT_THAT(stage.ticksOf("sequence", "Dryer_Wait"), SizeIs(1));
+  EXPECT_EQ(find("DryerPU2").position(), rest);
+  EXPECT_FALSE(find("DryerSound").playing());
+}
+
+TEST_F(KitBoxAndLipstick, TheDryerColliderMeltsOnceForEachTaggedContact) {
+  stage.open(R"(
+    {"name": "BrokenLipstick2", "sprite": "shared/ui/ring", "tag": "DryL2", "collider": [1, 1]},
+    {"name": "LipstickMelt", "sprite": "shared/ui/ring", "alpha": 0, "collider": [1, 1]},
+    {"name": "dryer", "at": [3, 0], "collider": [1, 1], "components": {"L3PU2DryerCollider": {}}})");
+  for (const float x : {0.F, 3.F, 0.F}) {
+    find("dryer").setPosition({x, 0});
+    stage.tick(5);
+  }
+  EXPECT_NEAR(find("BrokenLipstick2").alpha(), 0.992, 1e-5);
+  EXPECT_NEAR(find("LipstickMelt").alpha(), 0.008, 1e-5);
+}
+
+}  // namespace
+}  // namespace tv
