@@ -17,7 +17,8 @@ void L2Scene1S::configure(Fields& fields) {
   setUpBag(fields);
   setUpFoundation();
 
-  // set up: the eye shadow
+  setUpPalette(fields);
+  setUpShades();
 
   // set up: the puff
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "interaction/dust_spots.h"
 #include "interaction/pop_up.h"
 #include "interaction/stroke_counter.h"
@@ -70,9 +72,45 @@ class L2Scene1S : public LevelController {
   WipeGesture z4;  // wiping up the spill
   int count2 = 0;  // bottles put away
 
-  // section: the eye shadow
-  Sequence On_SubScene4() { co_return; }
-  // end of section
+  // Emptying and refilling the eye-shadow palette: refill_palette.cpp
+  // Its slots are numbered from 0: red, yellow, green, purple.
+  struct BrokenPan;
+  struct GlitterBottle;
+  void setUpPalette(Fields& fields);
+  Sequence On_SubScene4();
+  Sequence RedKitOpen_btn();
+  Sequence RedKitZoom_btn();
+  Sequence throwPanAway(BrokenPan row);
+  Sequence DustBrushES_Wait();
+  void dustSlots(const Object& brush);
+  Sequence DustBrushOut_Wait();
+  Sequence bringGlitter(std::size_t slot);
+  Sequence pourGlitter(std::size_t slot);
+  Object RedKitOpen, EyeShadesDust;
+  int c2 = 0;                       // pans in the bin
+  int c3 = 0;                       // slots brushed clean
+  float y1 = 0;                     // the brushing's share of the fill bar
+  std::array<bool, 4> DustCheck{};  // which slots are clean
+
+  // Making and storing the eye shadows: press_shades.cpp
+  void setUpShades();
+  Sequence bringOil();
+  Sequence dripOil(std::size_t slot);
+  Sequence OilBtlOut_Wait();
+  void mixSlots(const Object& stick);
+  Sequence ShadesPresser_Wait();
+  void offerPresser() const;
+  Sequence pressShade(std::size_t slot);
+  Sequence closePalette();
+  void storeShade(const std::string& shade);
+  Sequence PopUp5_fun();
+  std::array<bool, 4> oiled{};
+  std::array<bool, 4> MixCheck{};  // which slots are stirred
+  int c4 = 0;                      // slots with oil
+  int count4 = 0;                  // slots stirred
+  float x1 = 0;                    // the stirring's share of the fill bar
+  std::size_t z6 = 0;              // the slot to press next
+  int a17 = 0;                     // shades in the drawer
 
   // section: the puff
   Sequence On_SubScene5() { co_return; }
@@ -95,6 +133,8 @@ class L2Scene1S : public LevelController {
   Object PanelTick;
   Object Bag_template, KitT1ES_template, Kit1_template, KitT2ES_template;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the latest copy of each of those
+
+  static void OBDrawer_Sound() { play("OBDrawerSound"); }
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;

@@ -1,0 +1,300 @@
+// The child drips oil on the glitter, stirs it, presses it into four eye shadows and puts them in
+// the drawer.
+
+#include <array>
+
+#include "interaction/items_tray.h"
+#include "levels/level2/l2_scene1_s.h"
+
+namespace tv {
+namespace {
+
+// What lies in a slot of the palette, from first to last.
+struct Slot {
+  const char* glitter;
+  const char* oil;
+  const char* mixture;
+  const char* pressed;
+  const char* mixStep;
+};
+
+struct Oiling {
+  const char* step;
+  Vec2 pouring;
+  const char* drop;
+  Vec2 dropEnd;
+  float spread;  // the oil layer's x scale
+};
+
+struct Pressing {
+  const char* step;
+  Hint hint;
+  float x;
+  float up;
+  float down;
+  const char* particles;
+  bool puffsEarly;  // already on the way down to the second press
+  double restWait;
+};
+
+// Red, yellow, green and purple, in each table.
+// clang-format off
+const std::array<Slot, 4> kSlots{{
+    {"PourEyeSRed1", "OilLayerRed", "MixtureRed", "EyeSRed1Comp", "RedShadeMix_fun"},
+    {"PourEyeSYellow2", "OilLayerYellow", "MixtureYellow", "EyeSYellow2Comp", "YellowShadeMix_fun"},
+    {"PourEyeSGreen3", "OilLayerGreen", "MixtureGreen", "EyeSGreen3Comp", "GreenShadeMix_fun"},
+    {"PourEyeSPurple4", "OilLayerPurple", "MixturePurple", "EyeSPurple4Comp", "PurpleShadeMix_fun"},
+}};
+
+const std::array<Oiling, 4> kOilings{{
+    {"ESRedOil_Wait", {1.358, 1.4}, "ESOilDropRed", {0.17, 0.79}, 1.03},
+    {"ESYellowOil_Wait", {1.56, 0.72}, "ESOilDropYellow", {0.364, -0.058}, 1.02754},
+    {"ESGreenOil_Wait", {3.25, 1.459}, "ESOilDropGreen", {2.05, 0.72}, 1.019039},
+    {"ESPurpleOil_Wait", {3.19, 0.72}, "ESOilDropPurple", {1.988, 0.06}, 1.027141},
+}};
+
+const std::array<Pressing, 4> kPressings{{
+    {"PresserRed_Wait", {"RedPresserInd", "RedPresserAnim"},
+     0.206, 1.19, 0.604, "ESRedParticles", true, 0.52},
+    {"PresserYellow_Wait", {"YellowPresserInd", "YellowPresserAnim"},
+     0.3681, 0.3, -0.19, "ESYellowParticles", false, 0.52},
+    {"PresserGreen_Wait", {"GreenPresserInd", "GreenPresserAnim"},
+     2.04, 1.135, 0.63, "ESGreenParticles", false, 0.52},
+    {"PresserPurple_Wait", {"PurplePresserInd", "PurplePresserAnim"},
+     1.99, 0.371, -0.148, "ESGreenParticles", false, 0.53},
+}};
+// clang-format on
+
+constexpr std::array<const char*, 4> kShades{"ES1", "ES2", "ES3", "ES4"};
+
+constexpr Vec2 kOilRest{2.71, -1.29};
+constexpr Vec2 kStickRest{2.14, -2.06};
+constexpr Vec2 kPresserRest{2.61, -1.51};
+constexpr float kMixStep = 0.05F;
+
+const Hint kStickHint{"MixStickPu4Ind", "MixStickPu4Anim"};
+const Hint kTrayHint{"ES1Ind", "ES1Anim"};
+
+}  // namespace
+
+void L2Scene1S::setUpShades() {
+  const auto seekGlitter = [this](const Object& bottle) {
+    for (std::size_t slot = 0; slot < kSlots.size(); ++slot) {
+      if (!DropTarget(kSlots[slot].glitter).holds(bottle)) continue;
+      if (!oiled[slot]) dripOil(slot);
+      return;
+    }
+  };
+  rule<L2PopUp4Drag>("ESOilBtl", {.drag = seekGlitter});
+
+  rule<L2PopUp4Drag>("MixStickPu4", {.press = [this] { Bar1.activate(); },
+                                     .drag = [this](const Object& stick) { mixSlots(stick); },
+                                     .release = [this] { Bar1.deactivate(); }});
+
+  const auto seekMixture = [this](const Object& presser) {
+    if (!DropTarget(kSlots.at(z6).mixture).holds(presser)) return;
+    kPressings.at(z6).hint.hide();
+    endDrag(presser);
+    pressShade(z6);
+  };
+  rule<L2PopUp4Drag>("EyeShadePresser", {.drag = seekMixture});
+
+  for (const std::string shade : kShades) {
+    rule<L2PopUp4Drag>(shade,
+                       fromTray(kTrayHint, shade + "DReact", [this, shade] { storeShade(shade); }));
+  }
+}
+
+// Grabbed while it slid in, the bottle would go back to that spot when let go: out of reach.
+Sequence L2Scene1S::bringOil() {
+  arrive("ESOilBtl", kOilRest, 0.45);
+  co_await wait(0.45);
+
+  makeDraggable<L2PopUp4Drag>("ESOilBtl");
+}
+
+// The bottle lies down over a slot, lets a drop fall and goes back.
+Sequence L2Scene1S::dripOil(std::size_t slot) {
+  const Oiling& row = kOilings.at(slot);
+  traceStep(row.step);
+  const Object bottle = find("ESOilBtl");
+  oiled.at(slot) = true;
+  ++c4;
+  endDrag(bottle);
+  hide("ESOilBtlCap");
+  bottle.moveLocal(row.pouring, 0.02, Ease::Linear);
+  bottle.rotate(90, 0.5, Ease::Linear);
+  co_await wait(0.5);
+
+  play("WaterDropSound");
+  show(row.drop);
+  find(row.drop).moveLocal(row.dropEnd, 0.2, Ease::Linear);
+  co_await wait(0.2);
+
+  stop("WaterDropSound");
+  hide(row.drop);
+  find(kSlots.at(slot).oil).scaleX(row.spread, 0.6);
+  co_await wait(0.6);
+
+  bottle.rotate(0, 0.3, Ease::Linear);
+  co_await wait(0.3);
+
+  bottle.moveLocal(kOilRest, 0.5, Ease::Linear);
+  co_await wait(0.5);
+
+  show("ESOilBtlCap");
+  co_await wait(0.1);
+
+  if (c4 == 4) {
+    OilBtlOut_Wait();
+  } else {
+    makeDraggable<L2PopUp4Drag>(bottle);
+  }
+}
+
+// The bottle makes room for the stick.
+Sequence L2Scene1S::OilBtlOut_Wait() {
+  co_await wait(0.03);
+
+  find("ESOilBtl").moveLocal({6.82, -1.29}, 0.5, Ease::Linear);
+  co_await wait(0.6);
+
+  arrive("MixStickPu4", kStickRest, 0.5);
+  co_await wait(0.52);
+
+  kStickHint.show();
+  setBarFill(0);
+  makeDraggable<L2PopUp4Drag>("MixStickPu4");
+}
+
+void L2Scene1S::mixSlots(const Object& stick) {
+  kStickHint.hide();
+  for (std::size_t slot = 0; slot < kSlots.size(); ++slot) {
+    const Slot& row = kSlots[slot];
+    if (MixCheck[slot] || !DropTarget(row.oil).holds(stick)) continue;
+
+    traceStep(row.mixStep);
+    WipeGesture mixture{.sprites = {row.mixture}, .alphaStep = kMixStep};
+    if (!mixture.done()) {
+      mixture.step();
+      WipeGesture{.sprites = {row.glitter, row.oil}, .alphaStep = -kMixStep}.step();
+      continue;
+    }
+    x1 += 0.25F;
+    find("BarFront1").scaleX(x1, 0.5);
+    MixCheck[slot] = true;
+    if (++count4 == 4) ShadesPresser_Wait();
+  }
+}
+
+// Everything is stirred: the stick takes a run-up and leaves, and the presser comes.
+Sequence L2Scene1S::ShadesPresser_Wait() {
+  const Object stick = find("MixStickPu4");
+  co_await wait(0.52);
+
+  Bar1.deactivate();
+  endDrag(stick);
+  co_await wait(0.12);
+
+  setBarFill(0);
+  stick.moveLocal(kStickRest, 0.5, Ease::Linear);
+  co_await wait(0.54);
+
+  stick.moveLocal({0.88, -2.06}, 0.32, Ease::Linear);
+  co_await wait(0.4);
+
+  stick.moveLocal({6.64, -2.06}, 0.53, Ease::Linear);
+  co_await wait(0.57);
+
+  arrive("EyeShadePresser", kPresserRest, 0.5);
+  co_await wait(0.52);
+
+  offerPresser();
+}
+
+void L2Scene1S::offerPresser() const {
+  kPressings.at(z6).hint.show();
+  makeDraggable<L2PopUp4Drag>("EyeShadePresser");
+}
+
+// Two presses, each of which turns half of the mixture into a smooth shade.
+Sequence L2Scene1S::pressShade(std::size_t slot) {
+  const Pressing& row = kPressings.at(slot);
+  traceStep(row.step);
+  const bool last = slot + 1 == kSlots.size();
+  const Object presser = find("EyeShadePresser");
+  co_await wait(0.1);
+
+  presser.moveLocal({row.x, row.up}, 0.22, Ease::Linear);
+  co_await wait(0.26);
+
+  for (const float smoothness : {0.5F, 1.F}) {
+    const bool puffsEarly = row.puffsEarly && smoothness == 1;
+    presser.moveLocal({row.x, row.down}, 0.26, Ease::Linear);
+    if (puffsEarly) play(row.particles);
+    co_await wait(0.3);
+
+    play("PresserSound");
+    if (!puffsEarly) play(row.particles);
+    presser.moveLocal({row.x, row.up}, 0.22, Ease::Linear);
+    find(kSlots.at(slot).mixture).fade(1 - smoothness, 0.35);
+    find(kSlots.at(slot).pressed).fade(smoothness, 0.35);
+    co_await wait(0.22);
+
+    stop(row.particles);
+    co_await wait(0.15);
+  }
+
+  if (!last) ++z6;
+  co_await wait(0.2);
+
+  presser.moveLocal(kPresserRest, 0.5, Ease::Linear);
+  co_await wait(row.restWait);
+
+  if (last) {
+    closePalette();
+  } else {
+    offerPresser();
+  }
+}
+
+// The presser leaves, the pop-up closes, and a tray brings the new shades.
+Sequence L2Scene1S::closePalette() {
+  const Object presser = find("EyeShadePresser");
+  presser.moveLocal({1.67, -1.51}, 0.3, Ease::Linear);
+  co_await wait(0.37);
+
+  presser.moveLocal({6.68, -1.51}, 0.5, Ease::Linear);
+  co_await wait(0.63);
+
+  co_await celebrate("PopUpEndParticle3");
+  co_await shrinkPopUp("PopUp4", 1.04);
+
+  DimScreen.deactivate();
+  hide("RedKit");
+  find("BarESPu4").moveLocal({1.17, -2.55}, 0.52, Ease::Linear);
+  co_await wait(0.54);
+
+  kTrayHint.show();
+  for (const char* shade : kShades) makeDraggable<L2PopUp4Drag>(shade);
+}
+
+void L2Scene1S::storeShade(const std::string& shade) {
+  traceStep(shade + "_fun");
+  OBDrawer_Sound();
+  hide(shade);
+  show(shade + "Drawer");
+  if (++a17 == 4) PopUp5_fun();
+}
+
+Sequence L2Scene1S::PopUp5_fun() {
+  co_await wait(0.05);
+
+  find("BarESPu4").moveLocal({8.65, -2.55}, 0.52, Ease::Linear);
+  co_await wait(0.55);
+
+  SubScene4.deactivate();
+  armNext([this] { On_SubScene5(); });
+}
+
+}  // namespace tv
