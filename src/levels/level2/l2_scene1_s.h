@@ -104,7 +104,7 @@ class L2Scene1S : public LevelController {
   Sequence closePalette();
   void storeShade(const std::string& shade);
   Sequence PopUp5_fun();
-  std::array<bool, 4> oiled{};
+  std::array<bool, 4> oiled{};     // which slots have had their drop
   std::array<bool, 4> MixCheck{};  // which slots are stirred
   int c4 = 0;                      // slots with oil
   int count4 = 0;                  // slots stirred
