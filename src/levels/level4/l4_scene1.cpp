@@ -20,7 +20,9 @@ void L4Scene1::configure(Fields& fields) {
 
   // set up: mixing and bottling
 
-  // set up: the reed vase and the gold frame
+  setUpReedVase(fields);
+  setUpBand();
+  setUpTrimmings();
 
   // set up: the flower perfume
 

@@ -5,6 +5,7 @@
 #include "interaction/pop_up.h"
 #include "interaction/stroke_counter.h"
 #include "interaction/wipe_gesture.h"
+#include "levels/level4/tray_set.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -46,10 +47,58 @@ class L4Scene1 : public LevelController {
   Sequence On_SubScene3() { co_return; }
   // end of section
 
-  // section: the reed vase and the gold frame
-  Sequence On_SubScene4() { co_return; }
-  Sequence On_SubScene5() { co_return; }
-  // end of section
+  // Filling the reed vase.
+  void setUpReedVase(Fields& fields);
+  template <class DragClass>
+  void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
+    for (const TrayPiece& piece : set.pieces) {
+      rule<DragClass>(piece.item, set.ruleFor(piece, placed, whenFull));
+    }
+  }
+  Sequence On_SubScene4();
+  Sequence Perfume7PU_fun();
+  Sequence VaseCap1Btn_fun();
+  Sequence Knife_Wait();
+  Sequence PlierOpen_Wait();
+  Sequence VaseStick_Btn();
+  Sequence VaseStick3_Btn();
+  Sequence RibbonPanel_fun();
+  void Ribbon_btn();
+  Sequence wait4();
+  void RibbonTick_Btn();
+  Sequence Wait_RibbonTick();
+  Object Ribbon_prefab, Ribbon_Panel, RibbonTick;
+  Object Obj_4;    // the newest ribbon
+  int x = 0;       // dry sticks in the vase
+  int x1 = 0;      // new sticks in the vase
+  bool p = false;  // the ribbon's tick has been shown
+
+  // Making a bottle's new band.
+  void setUpBand();
+  Sequence On_SubScene5();
+  Sequence PopUp5();
+  Sequence Strip_btn();
+  Sequence Scissor1LS_Wait();
+  Sequence Scissor2US_Wait();
+  void wrapBand(const Object& thread);
+  Sequence PinkStrip3_Wait();
+  WipeGesture threadWrap{.sprites = {"PinkStrip3"}, .alphaStep = 0.003F, .progressStep = 0.00299F};
+  int count2 = 0;  // caps on the band
+
+  // Making its brooch and its tassel, and putting all three on.
+  void setUpTrimmings();
+  Sequence GoldOval_Wait();
+  Sequence GoldOvalBar2_Wait();
+  Sequence GoldOvalComp_Wait();
+  void windWool(const Object& wool);
+  Sequence wool_Wait();
+  Sequence PinkThread2_Wait();
+  Sequence Scissor3_Wait();
+  Sequence PopUp6_Fun();
+  WipeGesture woolRub{.sprites = {"pink-wool"}, .alphaStep = 0.006F};
+  int count3 = 0;  // upright sticks in the frame
+  int count4 = 0;  // level sticks in the frame
+  int count5 = 0;  // trimmings on the bottle
 
   // section: the flower perfume
   Sequence On_SubScene6() { co_return; }
