@@ -22,7 +22,9 @@ void L2Scene1S::configure(Fields& fields) {
 
   // set up: the puff
 
-  // set up: the crushed powder and the blush
+  setUpPowder(fields);
+  setUpMirror(fields);
+  setUpBlush(fields);
 
   setUpDecorating(fields);
 }
@@ -34,7 +36,8 @@ void L2Scene1S::update() {
 
   // poll: the strip swipe
 
-  // poll: the two stirring passes
+  helper1.poll(lastPos);
+  helper2.poll(lastPos);
 }
 
 void addLevel2Components(ComponentRegistry& registry) { registry.add<L2Scene1S>("L2Scene1S"); }

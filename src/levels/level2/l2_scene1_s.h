@@ -116,10 +116,48 @@ class L2Scene1S : public LevelController {
   Sequence On_SubScene5() { co_return; }
   // end of section
 
-  // section: the crushed powder and the blush
-  Sequence On_SubScene6() { co_return; }
-  Sequence On_SubScene7() { co_return; }
-  // end of section
+  // The crushed powder: sieve_powder.cpp
+  struct PowderKit;
+  void setUpPowder(Fields& fields);
+  Sequence On_SubScene6();
+  Sequence FPKit1Cap_fun();
+  Sequence KitCrushedP_fun();
+  Sequence CPMixture_Wait();
+  Sequence PowderPresse_Wait();
+  Sequence MixPBack_Wait();
+  Sequence FinalPowderFP_Wait();
+  Sequence SprayPU6_Wait();
+  Sequence FPPanel_Wait();
+  void storePowder(const PowderKit& kit);
+  Sequence PopUp7_fun();
+  Object KitFinaEmpty;
+  int b1 = 0;  // powder kits put away
+
+  // The blush kit's mirror: replace_mirror.cpp
+  void setUpMirror(Fields& fields);
+  Sequence On_SubScene7();
+  Sequence BlushOnPu7_fun();
+  Sequence MirrorBP_fun();
+  Sequence MirrorBack_fun();
+  Sequence GlueMirror_Wait();
+  Sequence FinalMirror_Wait();
+  Object BlushKitPu7;
+  Object GlueDM;  // the mask over the glue that is still to come
+
+  // The blush, and the end of the level: mix_blush.cpp
+  void setUpBlush(Fields& fields);
+  void setUpStirring(const Object& obj);
+  Sequence offerFoam();
+  Sequence Sray1_Wait();
+  Sequence Sray2_Wait();
+  void armStirring(StrokeCounter& pass);
+  Sequence PresserPU7();
+  Sequence PresserBlush_Wait();
+  Sequence PU7Kits_fun();
+  Sequence Panels_Wait();
+  int z5 = 0;                      // which squirt of foam is next
+  StrokeCounter helper1, helper2;  // mixing the paste, and smoothing it
+  Object MainPanel;
 
   // Decorating: decorate_kits.cpp
   void setUpDecorating(Fields& fields);

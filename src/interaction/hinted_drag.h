@@ -1,0 +1,15 @@
+#pragma once
+
+#include <utility>
+
+#include "interaction/hints.h"
+#include "interaction/task_drag.h"
+
+namespace tv {
+
+// The plainest drag of a tool to its work: the hint goes for good with the first step.
+inline DragRule hintedDrag(const Hint& hint, DropTarget target, DragAction drop) {
+  return {.drag = [hint] { hint.hide(); }, .target = std::move(target), .drop = std::move(drop)};
+}
+
+}  // namespace tv
