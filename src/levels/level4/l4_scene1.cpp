@@ -18,7 +18,9 @@ void L4Scene1::configure(Fields& fields) {
   setUpTidying();
   setUpMending(fields);
 
-  // set up: mixing and bottling
+  setUpMixing(fields);
+  setUpBottling(fields);
+  setUpLeftovers();
 
   setUpReedVase(fields);
   setUpBand();
@@ -31,8 +33,7 @@ void L4Scene1::configure(Fields& fields) {
 
 void L4Scene1::update() {
   pollTidying();
-
-  // poll: the stirring
+  stirring.poll(lastPos);
 }
 
 void addLevel4Components(ComponentRegistry& registry) { registry.add<L4Scene1>("L4Scene1"); }

@@ -43,9 +43,43 @@ class L4Scene1 : public LevelController {
   Sequence FinalRibbon2_Wait();
   Object Perfume1Btl;
 
-  // section: mixing and bottling
-  Sequence On_SubScene3() { co_return; }
-  // end of section
+  // Mixing the orange perfume.
+  void setUpMixing(Fields& fields);
+  void setUpStirring(const Object& stick);
+  // The drag of something that only has to be brought to its target.
+  void bringRule(const std::string& item, const Hint& hint, DropTarget target,
+                 Sequence (L4Scene1::*then)());
+  static Sequence tipOver(Object vessel, Vec2 at, float angle);
+  Sequence On_SubScene3();
+  Sequence Perfume6PU_fun();
+  Sequence OrangeBtl_Wait();
+  Sequence WaterJar_Wait();
+  Sequence Dropper_Wait();
+  StrokeCounter stirring;
+  FlipLoop mixtureFlip;
+
+  // Bottling it.
+  void setUpBottling(Fields& fields);
+  Sequence Perfume3_Wait();
+  Sequence AddWater_Wait();
+  Sequence Bowl2_Wait();
+  Sequence swapFunnelForCap(Hint funnelHint, float upTo, std::string cap, Hint capHint);
+  Sequence AddWater_btn();
+  Sequence Cap1PU3_Wait();
+  Sequence Clock__Wait();
+  Sequence Perfume3Cap_Btn();
+  Sequence waterJug_Wait();
+  Sequence AddWater2_btn();
+  Sequence FinalPerfume3_Wait();
+  Object Perfume3;  // the bottle in the pop-up
+
+  // Binning the leftovers.
+  struct Leftover;
+  void setUpLeftovers();
+  static void armLeftovers();
+  Sequence binLeftover(Leftover leftover);
+  Sequence PopUp4_fun();
+  int count7 = 0;  // leftovers in the bin
 
   // Filling the reed vase.
   void setUpReedVase(Fields& fields);
