@@ -20,7 +20,8 @@ void L2Scene1S::configure(Fields& fields) {
   setUpPalette(fields);
   setUpShades();
 
-  // set up: the puff
+  setUpPuffSewing();
+  setUpPuffFinishing();
 
   setUpPowder(fields);
   setUpMirror(fields);
@@ -34,7 +35,7 @@ void L2Scene1S::update() {
 
   pollZipSwipe();
 
-  // poll: the strip swipe
+  pollStripSwipe();
 
   helper1.poll(lastPos);
   helper2.poll(lastPos);

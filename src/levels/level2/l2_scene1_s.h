@@ -112,9 +112,33 @@ class L2Scene1S : public LevelController {
   std::size_t z6 = 0;              // the slot to press next
   int a17 = 0;                     // shades in the drawer
 
-  // section: the puff
-  Sequence On_SubScene5() { co_return; }
-  // end of section
+  // Cutting and sewing the pieces of a new powder puff (sew_puff.cpp).
+  void setUpPuffSewing();
+  void pollStripSwipe();
+  Sequence On_SubScene5();
+  Sequence FacePowderCap();
+  Sequence DamagePuff();
+  Sequence ScissorCutting_Wait();
+  Sequence Scissor2Cutting_Wait();
+  Sequence strip1_fun();
+  Sequence Strip2Cutting_Wait();
+  Sequence Thread1_Wait();
+  Sequence Thread2_Wait();
+  bool check1 = false;  // the strip waits for a swipe
+  SwipeGesture stripSwipe;
+
+  // Putting the puff together and its kit away (finish_puff.cpp).
+  void setUpPuffFinishing();
+  Sequence offerPuffTop();
+  Sequence PuffUperPart_Wait();
+  Sequence PuffStripComp_Wait();
+  Sequence FinalPuff_Wait();
+  Sequence FPFinalCap_Wait();
+  void DrawerKit1_fun();
+  void DrawerKit2_fun();
+  void storeFacePowder(const std::string& kit);
+  Sequence PopUp6();
+  int count3 = 0;  // face powders put away
 
   // The crushed powder: sieve_powder.cpp
   struct PowderKit;

@@ -1,0 +1,151 @@
+// The child puts the new puff together, shuts it in its kit and puts two face powders away.
+#include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
+#include "levels/level2/l2_scene1_s.h"
+
+namespace tv {
+namespace {
+
+const Hint kTopHint{"puffUperPartInd", "puffUperPartAnim"};
+const Hint kRibbonHint{"puffStripInd", "puffStripAnim"};
+const Hint kPuffHint{"FinalPuffInInd", "FinalPuffInAnim"};
+const Hint kCapHint{"FinalCapInd", "FinalCapAnim"};
+const Hint kTrayHint{"FPDrawerInd", "FPDrawerAnim"};
+
+}  // namespace
+
+void L2Scene1S::setUpPuffFinishing() {
+  rule<L2PU5Drag>("puffUperPart",
+                  hintedDrag(kTopHint, "PuffInnerClothCut", [this] { PuffUperPart_Wait(); }));
+  rule<L2PU5Drag>("puffStrip",
+                  fromTray(kRibbonHint, "puffStripCompR", [this] { PuffStripComp_Wait(); }));
+  rule<L2PU5Drag>("FinalPuffIn",
+                  fromTray(kPuffHint, "FinalPuffReact", [this] { FinalPuff_Wait(); }));
+  rule<L2PU5Drag>("FPKit1CapFinal",
+                  hintedDrag(kCapHint, "FPKit1Cap", [this] { FPFinalCap_Wait(); }));
+  rule<L2PU5Drag>("FPKit1", fromTray(kTrayHint, "FPKit1React", [this] { DrawerKit1_fun(); }));
+  rule<L2PU5Drag>("FPKit2", fromTray(kTrayHint, "FPKit2React", [this] { DrawerKit2_fun(); }));
+}
+
+// The two discs come back.
+Sequence L2Scene1S::offerPuffTop() {
+  find("PuffInnerClothCut").moveLocal({-0.16, 0.8}, 0.47, Ease::Linear);
+  co_await wait(0.5);
+
+  find("puffUperPart").moveLocal({1.08, -1.43}, 0.4, Ease::Linear);
+  co_await wait(0.43);
+
+  kTopHint.show();
+  makeDraggable<L2PU5Drag>("puffUperPart");
+}
+
+// The plush lies on the foam.
+Sequence L2Scene1S::PuffUperPart_Wait() {
+  Panel_Sound();
+  co_await wait(0.06);
+
+  hide("puffUperPart", "PuffInnerClothCut");
+  show("PuffInnerComp");
+  co_await wait(0.12);
+
+  arrive("puffStrip", {1.38, -1.68}, 0.4);
+  co_await wait(0.43);
+
+  kRibbonHint.show();
+  makeDraggable<L2PU5Drag>("puffStrip");
+}
+
+// The puff has its ribbon, and the kit comes back for it.
+Sequence L2Scene1S::PuffStripComp_Wait() {
+  const Object puff = find("PuffComplete");
+  const Object kit = find("FacePowderKit1");
+  Panel_Sound();
+  co_await wait(0.06);
+
+  hide("puffStrip", "PuffInnerComp");
+  puff.show();
+  co_await wait(0.12);
+
+  puff.moveLocal({-0.69, 0.95}, 0.35, Ease::Linear);
+  co_await wait(0.43);
+
+  puff.moveLocal({6.71, 0.95}, 0.5, Ease::Linear);
+  co_await wait(0.54);
+
+  kit.moveLocal({6.88, 0.13}, 0);
+  hide("FPKit1Cap2");
+  kit.moveLocal({0.01, 0.13}, 0.44, Ease::Linear);
+  co_await wait(0.53);
+
+  arrive("FinalPuffIn", {1.19, -1.67}, 0.44);
+  co_await wait(0.47);
+
+  kPuffHint.show();
+  makeDraggable<L2PU5Drag>("FinalPuffIn");
+}
+
+// The puff lies in the kit.
+Sequence L2Scene1S::FinalPuff_Wait() {
+  play("Select1Sound");
+  co_await wait(0.06);
+
+  hide("FinalPuffIn");
+  show("finalPuffFP");
+  co_await wait(0.1);
+
+  arrive("FPKit1CapFinal", {1.19, -1.49}, 0.44);
+  co_await wait(0.47);
+
+  kCapHint.show();
+  makeDraggable<L2PU5Drag>("FPKit1CapFinal");
+}
+
+// The kit is shut, and a tray brings it to the drawer with another.
+Sequence L2Scene1S::FPFinalCap_Wait() {
+  play("Select1Sound");
+  co_await wait(0.06);
+
+  hide("FPKit1CapFinal", "finalPuffFP", "FPKit1PuffDamage");
+  show("FPKit1Cap");
+  co_await wait(0.23);
+
+  co_await celebrate("PopUpEndParticle5");
+  co_await shrinkPopUp("PopUp5", 1.04);
+
+  DimScreen.deactivate();
+  find("barFPPU5").moveLocal({-0.13, -2.818}, 0.4, Ease::Linear);
+  co_await wait(0.42);
+
+  kTrayHint.show();
+  makeDraggable<L2PU5Drag>("FPKit1");
+}
+
+void L2Scene1S::DrawerKit1_fun() {
+  OBDrawer_Sound();
+  storeFacePowder("FPKit1");
+  makeDraggable<L2PU5Drag>("FPKit2");
+}
+
+void L2Scene1S::DrawerKit2_fun() {
+  play("KitDropSound");
+  storeFacePowder("FPKit2");
+}
+
+void L2Scene1S::storeFacePowder(const std::string& kit) {
+  hide(kit);
+  show(kit + "Drawer");
+  if (++count3 == 2) PopUp6();
+}
+
+// The empty tray leaves.
+Sequence L2Scene1S::PopUp6() {
+  co_await wait(0.2);
+
+  find("barFPPU5").moveLocal({7.3667, -2.818}, 0.4, Ease::Linear);
+  co_await wait(0.51);
+
+  SubScene5.deactivate();
+  armNext([this] { On_SubScene6(); });
+}
+
+}  // namespace tv

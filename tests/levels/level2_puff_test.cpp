@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level2/l2_scene1_s.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+using testing::SizeIs;
+
+// Level 2 at the sewing table.
+class PuffRibbon : public testing::Test {
+ protected:
+  PuffRibbon() {
+    stage.open(R"({"include": "Level2"})");
+    level().SubScene5.activate();
+  }
+
+  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+};
+
+TEST_F(PuffRibbon, TwoQuickSwipesFoldItOnce) {
+  level().Scissor2Cutting_Wait();
+  stage.run(7);
+
+  for (int swipe = 0; swipe < 2; ++swipe) {
+    stage.press({0, 2});
+    stage.moveTo({0, 0});
+    stage.release();
+  }
+  EXPECT_THAT(stage.ticksOf("sequence", "strip1_fun"), SizeIs(1));
+}
+
+TEST_F(PuffRibbon, TheOneNeedleInSightFollowsTheFingerToTheSecondSeam) {
+  const Object resting = find("threadNail");
+  const Object held = find("threadNailReact1");
+  const Object sewing = find("threadNailReact2");
+  const auto inSight = [&] {
+    std::vector<Object> needles{resting, held, sewing};
+    std::erase_if(needles, [](const Object& needle) { return !needle.shown(); });
+    return needles;
+  };
+  level().Thread1_Wait();
+  stage.run(2);
+
+  stage.carry(held, {0, -3});
+  EXPECT_EQ(inSight(), std::vector{held});
+  stage.release();
+  EXPECT_EQ(inSight(), std::vector{resting});
+
+  stage.carry(held, sewing.position());
+  stage.release();
+  EXPECT_EQ(inSight(), std::vector{held});
+  stage.run(0.2);
+  EXPECT_EQ(inSight(), std::vector{sewing});
+}
+
+}  // namespace
+}  // namespace tv
