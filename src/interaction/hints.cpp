@@ -43,6 +43,12 @@ void disarmTap(const Named& target, const Hint& hint) {
   hint.hide();
 }
 
+void takeTap(const Named& target, const Hint& hint) {
+  disarmTap(target, hint);
+  target.setColliderEnabled(false);
+  play("Select2Sound");
+}
+
 void HintIndicator::configure(Fields& fields) {
   restingScale_ = object().scale();
   const Vec2 grip = fields.vec2("grip", {0, 0});

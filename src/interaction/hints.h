@@ -24,6 +24,8 @@ Tween pulse(const Named& circle, float scale = 0.9F, float seconds = 0.6F,
 void armTap(const Named& target, const Hint& hint);
 // The first thing that a tap handler does: the button is dead from then on.
 void disarmTap(const Named& target, const Hint& hint);
+// The same, with the collider off too, and the sound of a tap.
+void takeTap(const Named& target, const Hint& hint);
 
 // Makes the tween of a hint that acts out its gesture. It reads the places of the objects that it
 // names while it plays, so it cannot point to where they are not.

@@ -22,7 +22,10 @@ void L3Scene1::configure(Fields& fields) {
   setUpKitBox(fields);
   setUpLipstickRepair(fields);
 
-  // set up: the stove lipstick and the gloss
+  setUpRefilling(fields);
+  setUpCooking(fields);
+  setUpGlossMixing(fields);
+  setUpGlossBottling(fields);
 
   // set up: the oven lipstick and the mascara
 
@@ -34,7 +37,9 @@ void L3Scene1::update() {
 
   helper1.poll(lastPos);
 
-  // poll: stove and gloss strokes
+  for (StrokeCounter* counter : {&helper2, &helper3, &helper4, &helper5, &helper9}) {
+    counter->poll(lastPos);
+  }
 
   // poll: oven and mascara strokes
 }

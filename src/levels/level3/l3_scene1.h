@@ -14,6 +14,8 @@
 
 namespace tv {
 
+struct Ingredient;
+
 class L3Scene1Drag : public TaskDrag {};
 class L3SubScene1_Drag : public TaskDrag {};
 class L3SubScene2Drag : public TaskDrag {};
@@ -116,9 +118,68 @@ class L3Scene1 : public LevelController {
   StrokeCounter helper1;  // the towel
   Object PopUp3;
 
-  // section: the stove lipstick and the gloss
-  Sequence PopUp4_fun() { co_return; }
-  // end of section
+  // refill_lipstick.cpp
+  void setUpRefilling(Fields& fields);
+  Sequence BlueLSCap();
+  Sequence CleaningBrush_PU3();
+  Sequence bringCaseBack();
+  Sequence BowlFinalMix_Wait();
+  Sequence LSDesign_Wait();
+  Sequence PinkLSFront_btn();
+  Sequence InnerLSPU3_up();
+  void resetMarker(float x = -0.07F) const { Bar2DM.moveLocalX(x, 0); }
+  template <class DragClass>
+  void armStrokes(StrokeCounter& counter, float markerX = -0.07F) const {
+    resetMarker(markerX);
+    counter.armed = true;
+    makeDraggable<DragClass>(counter.tool);
+  }
+  Object LSEmptyPU3, PinkLSPU3;
+  StrokeCounter helper2;  // brushing the case
+  StrokeCounter helper9;  // engraving
+  FlipLoop LSPU3CompFlip_fun;
+
+  // cook_lipstick.cpp
+  struct Dish;
+  void setUpCooking(Fields& fields);
+  Sequence bringStove();
+  Sequence Dish_Wait(Dish row);
+  Sequence CreamBtl_Wait();
+  Sequence StoveButtonUp1_btn();
+  Sequence putStickAway(Object stick, FlipLoop* sway, double thenWait);
+  Sequence Mixing_fun();
+  Sequence ColorBtl_Wait();
+  Sequence Mixture2_fun();
+  StrokeCounter helper3;  // stirring until it melts
+  StrokeCounter helper4;  // stirring the colour in
+  FlipLoop Mixture1PU3Flip_fun, Mixture2PU3Flip_fun;
+
+  // mix_gloss.cpp
+  struct Bottle;
+  void setUpGlossMixing(Fields& fields);
+  Sequence PopUp4_fun();
+  Sequence Gloss_btn();
+  Sequence bringIngredient(const Ingredient* ingredient);
+  Sequence Bottle_Wait(Bottle row);
+  Sequence ESKitPU4_Wait();
+  void scrapePowder(const Object& knife);
+  void stopScraping() const;
+  Sequence KnifePU4_Wait();
+  Sequence MixturePU4_fun();
+  WipeGesture pinkPowder;
+  StrokeCounter helper5;  // stirring the gloss
+  FlipLoop MixturePU4Flip_fun;
+
+  // bottle_gloss.cpp
+  void setUpGlossBottling(Fields& fields);
+  Sequence bringGlossBottle();
+  Sequence FinalBowl_Wait();
+  Sequence GlossFinal_Wait();
+  Sequence GlossFinalCap_Btn();
+  void shelveGloss(int number);
+  Sequence WhiteBox2_fun();
+  Object FLipGlossBack;
+  int count6 = 0;  // glosses on the shelf
 
   // section: the oven lipstick and the mascara
   Sequence PopUp5_fun() { co_return; }

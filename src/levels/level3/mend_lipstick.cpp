@@ -39,12 +39,6 @@ constexpr std::array<Tumble, 5> kTipFall = {{{{0.14, 1.086}, 0.16, -13.36, 0.13,
                                              {{0.932, -1.385}, 0.32, -137.874, 0.319, 0.32},
                                              {{0.932, -1.416}, 0.1, -183.125, 0.05, 0.35}}};
 
-void takeTap(const char* target, const Hint& hint) {
-  disarmTap(target, hint);
-  find(target).setColliderEnabled(false);
-  play("Select2Sound");
-}
-
 void offer(const char* object, const Hint& hint) {
   hint.show();
   makeDraggable<L3SubScene2Drag>(object);

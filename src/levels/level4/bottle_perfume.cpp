@@ -69,12 +69,6 @@ Sequence capAndRock(std::string looseCap, Rocking rocking) {
   }
 }
 
-void takeTap(const Named& target, const Hint& hint) {
-  disarmTap(target, hint);
-  target.setColliderEnabled(false);
-  play("Select2Sound");
-}
-
 }  // namespace
 
 void L4Scene1::setUpBottling(Fields& fields) {
