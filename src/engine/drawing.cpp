@@ -30,6 +30,14 @@ Vec2 rippleAt(const SpriteEffect& effect, Vec2 p, float seconds) {
   return effect.strength * Vec2{0.4F * wave(200 * p.y), wave(260 * p.x)};
 }
 
+void applyMasks(const SpriteRenderer& renderer, std::vector<Polygon>& polygons) {
+  for (const auto& assigned : renderer.masks) {
+    const auto mask = assigned.lock();
+    if (!mask || !mask->active) continue;
+    polygons = clip(polygons, mask->mask->box, mask->world(), mask->mask->keepsInside);
+  }
+}
+
 class Composer {
  public:
   Composer(const Camera& camera, long now, Frame& frame)
@@ -42,7 +50,7 @@ class Composer {
     });
     for (const auto& [node, world] : placed_) {
       if (node->renderer && node->renderer->sprite) drawSprite(*node->renderer, world);
-      if (node->particles) drawParticles(*node->particles);
+      if (node->particles) drawParticles(*node);
     }
   }
 
@@ -67,20 +75,18 @@ class Composer {
     }
     const bool rippling = renderer.effect && renderer.effect->enabled;
     auto polygons = meshOf(sprite, world, renderer.fill, rippling ? &*renderer.effect : nullptr);
-    for (const auto& assigned : renderer.masks) {
-      const auto mask = assigned.lock();
-      if (!mask || !mask->active) continue;
-      polygons = clip(polygons, mask->mask->box, mask->world(), mask->mask->keepsInside);
-    }
+    applyMasks(renderer, polygons);
     emit(sprite, renderer.color, world, polygons);
   }
 
-  void drawParticles(const ParticleSystem& system) {
+  void drawParticles(const Node& node) {
+    const ParticleSystem& system = *node.particles;
     frame_.standby.insert(frame_.standby.end(), system.sprites().begin(), system.sprites().end());
     for (const auto& particle : system.particles()) {
       const Affine world = system.placeOf(particle);
-      emit(*particle.sprite, system.colorOf(particle), world,
-           meshOf(*particle.sprite, world, 1, nullptr));
+      auto polygons = meshOf(*particle.sprite, world, 1, nullptr);
+      if (node.renderer) applyMasks(*node.renderer, polygons);
+      emit(*particle.sprite, system.colorOf(particle), world, polygons);
     }
   }
 

@@ -84,6 +84,16 @@ TEST_F(Scenes, MasksClipTheirSpritesWhileActive) {
   EXPECT_NEAR(drawnArea(), 2, 1e-3);
 }
 
+TEST_F(Scenes, MasksClipTheParticlesOfAnObjectWithABox) {
+  stage.open(R"({"name": "hole", "hides": [20, 20]},
+                {"use": "sparkles", "name": "burst", "box": [1, 1], "masks": ["hole"]})");
+  play("burst");
+  stage.run(0.2);
+  EXPECT_EQ(drawnArea(), 0);
+  deactivate("hole");
+  EXPECT_GT(drawnArea(), 0);
+}
+
 TEST_F(Scenes, SoundsAndParticlesKnowWhetherTheyPlay) {
   stage.open(R"({"name": "put", "sound": "put"}, {"name": "hum", "sound": "dryer", "loop": true},
                 {"use": "sparkles", "name": "burst"}, {"use": "bubbles", "name": "foam"})");

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "levels/level4/l4_scene1.h"
+#include "support/stage.h"
+
+namespace tv {
+namespace {
+
+class PerfumeMixing : public testing::Test {
+ protected:
+  PerfumeMixing() {
+    stage.open(R"({"include": "Level4"})");
+    stage.run(1);
+    level = findComponent<L4Scene1>();
+    level->SubScene3.activate();
+  }
+
+  Game game{testConfig()};
+  Stage stage{game.engine()};
+  L4Scene1* level = nullptr;
+};
+
+TEST_F(PerfumeMixing, AStrokeMadeByLettingGoMovesTheMarkerThoughItsBarIsGone) {
+  level->Dropper_Wait();
+  stage.run(3);
+  const Object stick = find("MixStickPU3");
+  stage.press(stick.position());
+  const Object marker = find("Bar2DM");
+  for (const float x : {-3.F, 3.F, -3.F}) stage.moveTo({x, -3});
+  EXPECT_EQ(stick.position(), Vec2(-0.92, -0.05));
+  ASSERT_EQ(level->stirring.count, 4);
+
+  stage.release();
+  stage.run(1);
+
+  EXPECT_FALSE(marker.active());
+  EXPECT_NEAR(marker.localPosition().x, 1.288, 0.001);
+  EXPECT_FALSE(find("MixingSound").playing());
+}
+
+TEST_F(PerfumeMixing, LeftoversBinnedInHasteAllCountAndOneFallsSilently) {
+  find("Dustbin2").setPosition({-0.18, -2.59});
+  L4Scene1::armLeftovers();
+  stage.tick();
+  for (const char* item : {"P15", "cap3", "P12", "cap1", "P14", "cap2"}) {
+    stage.carry(item, {-0.18, -1.99});
+    stage.release();
+  }
+  stage.run(2);
+
+  EXPECT_EQ(stage.ticksOf("sequence", "PopUp4_fun").size(), 1);
+  EXPECT_EQ(stage.ticksOf("sound", "OBBoxSound", "play").size(), 5);
+  EXPECT_NEAR(find("Dustbin2").scale().x, 1, 0.001);
+  EXPECT_TRUE(find("LevelNext_Btn").active());
+}
+
+}  // namespace
+}  // namespace tv
