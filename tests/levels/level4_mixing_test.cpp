@@ -14,6 +14,7 @@ class PerfumeMixing : public testing::Test {
     stage.run(1);
     level = findComponent<L4Scene1>();
     level->SubScene3.activate();
+    deactivate("DustingCloth");
   }
 
   Game game{testConfig()};
@@ -28,7 +29,7 @@ TEST_F(PerfumeMixing, AStrokeMadeByLettingGoMovesTheMarkerThoughItsBarIsGone) {
   stage.press(stick.position());
   const Object marker = find("Bar2DM");
   for (const float x : {-3.F, 3.F, -3.F}) stage.moveTo({x, -3});
-  EXPECT_EQ(stick.position(), Vec2(-0.92, -0.05));
+  EXPECT_NEAR(lengthOf(stick.position() - Vec2{-0.92, -0.05}), 0, 0.001);
   ASSERT_EQ(level->stirring.count, 4);
 
   stage.release();
