@@ -26,7 +26,8 @@ void L4Scene1::configure(Fields& fields) {
   setUpBand();
   setUpTrimmings();
 
-  // set up: the flower perfume
+  setUpFlowerPicking();
+  setUpFlowerPerfume(fields);
 
   setUpDecorating(fields);
 }

@@ -134,9 +134,30 @@ class L4Scene1 : public LevelController {
   int count4 = 0;  // level sticks in the frame
   int count5 = 0;  // trimmings on the bottle
 
-  // section: the flower perfume
-  Sequence On_SubScene6() { co_return; }
-  // end of section
+  // Emptying and drying the vase, and picking flowers.
+  void setUpFlowerPicking();
+  Sequence On_SubScene6();
+  Sequence PopUp6();
+  Sequence VaseCap_Btn();
+  Sequence MovVasePU6_Wait();
+  Sequence Vase2In_Wait();
+  Sequence Sun_Wait();
+  Sequence FlowersCollected_Wait();
+  int count6 = 0;  // flowers in the basket
+
+  // Making perfume of the flowers.
+  void setUpFlowerPerfume(Fields& fields);
+  void armBasket();
+  Sequence Basket_Wait();
+  Sequence BtlPU6_Btn();
+  Sequence BtlPU6_Wait();
+  Sequence AlmondBtl_Btn();
+  Sequence AlmondBtl_Wait();
+  Sequence PerfumeJar_Wait();
+  Sequence FinalCapPU6_Wait();
+  Sequence Perfume6Comp_Btn();
+  Object JarBack6;
+  Object MainPanel;
 
   // Decorating.
   void setUpDecorating(Fields& fields);
