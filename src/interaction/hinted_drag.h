@@ -12,4 +12,11 @@ inline DragRule hintedDrag(const Hint& hint, DropTarget target, DragAction drop)
   return {.drag = [hint] { hint.hide(); }, .target = std::move(target), .drop = std::move(drop)};
 }
 
+// It is the object's turn to be dragged.
+template <class DragClass>
+void offer(const Named& object, const Hint& hint) {
+  hint.show();
+  makeDraggable<DragClass>(object);
+}
+
 }  // namespace tv

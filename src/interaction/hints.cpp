@@ -38,6 +38,12 @@ void armTap(const Named& target, const Hint& hint) {
   target.setTapEnabled(true);
 }
 
+void armTapAgain(const Named& target, const Hint& hint, const std::string& handler) {
+  target.setHandler(handler);
+  target.setColliderEnabled(true);
+  armTap(target, hint);
+}
+
 void disarmTap(const Named& target, const Hint& hint) {
   target.setTapEnabled(false);
   hint.hide();

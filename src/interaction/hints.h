@@ -22,6 +22,8 @@ Tween pulse(const Named& circle, float scale = 0.9F, float seconds = 0.6F,
 
 // Shows the hint and enables the tap button.
 void armTap(const Named& target, const Hint& hint);
+// Gives a button whose tap has been taken a second turn, with another handler.
+void armTapAgain(const Named& target, const Hint& hint, const std::string& handler);
 // The first thing that a tap handler does: the button is dead from then on.
 void disarmTap(const Named& target, const Hint& hint);
 // The same, with the collider off too, and the sound of a tap.

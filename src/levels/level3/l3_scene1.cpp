@@ -27,7 +27,10 @@ void L3Scene1::configure(Fields& fields) {
   setUpGlossMixing(fields);
   setUpGlossBottling(fields);
 
-  // set up: the oven lipstick and the mascara
+  setUpBaking(fields);
+  setUpFlowerSetting();
+  setUpMascaraWash(fields);
+  setUpMascaraRefill();
 
   setUpDecorating(fields);
 }
@@ -41,7 +44,24 @@ void L3Scene1::update() {
     counter->poll(lastPos);
   }
 
-  // poll: oven and mascara strokes
+  helper6.poll(lastPos);
+  helper7.poll(lastPos);
+  helper8.poll(lastPos);
+}
+
+Sequence L3Scene1::openPopUp(std::string panel) {
+  DimScreen.setOrder(13);
+  DimScreen.activate();
+  co_await wait(0.12);
+
+  co_await growPopUp(panel, 1, 1);
+}
+
+void L3Scene1::shelve(const std::string& step, const Named& onTray, const Named& placed) {
+  traceStep(step);
+  play("OBDrawerSound");
+  onTray.hide();
+  placed.show();
 }
 
 void addLevel3Components(ComponentRegistry& registry) {

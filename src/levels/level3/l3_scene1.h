@@ -181,10 +181,62 @@ class L3Scene1 : public LevelController {
   Object FLipGlossBack;
   int count6 = 0;  // glosses on the shelf
 
-  // section: the oven lipstick and the mascara
-  Sequence PopUp5_fun() { co_return; }
-  Sequence PopUp6_fun() { co_return; }
-  // end of section
+  // bake_wax.cpp
+  void setUpBaking(Fields& fields);
+  Sequence PopUp5_fun();
+  Sequence LSPU5Cap_Btn();
+  Sequence CleaningBrush_PU5();
+  Sequence Spoon_Wait();
+  Sequence BowlSpoon_Wait();
+  Sequence BowlOven_Wait();
+  Sequence OvenDoor_Btn();
+  Sequence ButtonFront1_Btn();
+  Sequence ButtonFront2_Btn();
+  Sequence OvenDoorOpen_btn();
+  static constexpr Vec2 kFlowerCaseRest{0.09, -0.96};
+  Object LSPU5;           // the lipstick's case
+  Object BowlBLiq2React;  // the bowl's outline in the oven
+  StrokeCounter helper6;  // brushing the case
+  bool SR1Check = false;  // the spoon is wanted at the pot
+  bool SR2Check = false;  // the spoon is wanted at the bowl
+
+  // set_flower.cpp
+  void setUpFlowerSetting();
+  Sequence bringFlower();
+  Sequence FlowerPicker_Wait();
+  Sequence LSFlower_Wait();
+  Sequence BowlLSLiq_Wait();
+  Sequence CapOpen_Btn();
+  Sequence LipstickFront_Btn();
+  Sequence InnerLSPU5_up();
+  Sequence WhiteBox3_fun();
+  FlipLoop LSPU5CompFlip_fun;
+  int count8 = 0;  // creams and lipsticks on the table
+
+  // wash_mascara.cpp
+  void setUpMascaraWash(Fields& fields);
+  Sequence PopUp6_fun();
+  Sequence WaterJug_Wait();
+  Sequence Mascara1_Wait();
+  Sequence WetMascara_fun();
+  Sequence TowlPU6_fun();
+  static constexpr Vec2 kMascaraRest{0.11, -0.58};
+  Object MascaraPU6;
+  StrokeCounter helper7;  // rocking the bowl
+  StrokeCounter helper8;  // the towel
+
+  // refill_mascara.cpp
+  struct Trial;
+  void setUpMascaraRefill();
+  static void offerMascaraCap(const char* cap);
+  Sequence MascaraCap_fun();
+  Sequence bringPaper(Trial trial);
+  Sequence drawLine(Trial trial);
+  Sequence MascaraLine1_Wait();
+  Sequence BottlePU6_Wait();
+  Sequence CapMascara_btn();
+  Sequence MascaraLine2_Wait();
+  int count10 = 0;  // mascaras on the shelf
 
   // decorate.cpp
   using DesignPlaces = std::array<std::vector<Vec2>, 4>;  // of a copy and its parts, by design
@@ -205,6 +257,11 @@ class L3Scene1 : public LevelController {
 
   // stroke_task.cpp
   StrokeCounter strokeCounter(const StrokeTask& task);
+
+  // Dims the table and grows the panel; await it.
+  Sequence openPopUp(std::string panel);
+  // Something from a tray has reached its place.
+  static void shelve(const std::string& step, const Named& onTray, const Named& placed);
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;

@@ -24,6 +24,11 @@ void tipOver(const Named& item, Vec2 to, float angle) {
   item.rotate(angle, 0.23, Ease::Linear);
 }
 
+void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle) {
+  tipOver(vessel, to, angle);
+  surface.rotate(-angle, 0.23, Ease::Linear);
+}
+
 Sequence sendAway(Object item, float y, Slide back, Slide out) {
   item.moveLocal({back.x, y}, back.seconds, Ease::Linear);
   co_await wait(back.thenWait);

@@ -32,6 +32,8 @@ struct Ingredient {
 };
 
 void tipOver(const Named& item, Vec2 to, float angle);
+// The same for a clear vessel, whose liquid stays level: `surface` is the mask that cuts it off.
+void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle);
 
 // One leg of a level journey, and the wait that begins with it.
 struct Slide {

@@ -1,0 +1,226 @@
+// The child tries the empty mascara on paper, refills it, tries it again and shelves three new
+// ones.
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
+#include "levels/level3/l3_scene1.h"
+#include "levels/level3/mixing.h"
+
+namespace tv {
+
+// One try of the mascara, on a sheet of paper of its own.
+struct L3Scene1::Trial {
+  const char* paper;
+  const char* brush;
+  const char* line;
+  Hint hint;
+  double beforeBrush;  // the pause between the paper's arrival and the brush's
+};
+
+namespace {
+
+const L3Scene1::Trial kEmptyTrial{
+    "Paper1PU6", "BrushMascaraLine1", "MascaraLine1", {"BrushML1Ind", "BrushML1ID"}, 0.4};
+const L3Scene1::Trial kFullTrial{
+    "Paper2PU6", "BrushMascaraLine2", "MascaraLine2", {"BrushML2Ind", "BrushML2ID"}, 0.1};
+
+const Hint kCapHint{"MacaraCapInd", "MacaraCapID"};
+const Hint kBottleHint{"BtlPU6Ind", "BtlPU6ID"};
+const Hint kTrayHint{"BarMacara1Ind", "BarMacara1ID"};
+
+constexpr Rect kOverPaper = Rect::spanning(-0.86, 0.74, 0.02, 0.91);
+constexpr Rect kOverTube = Rect::spanning(-0.262, 0.258, 1.06, 1.346);
+constexpr int kMascaraCount = 3;
+
+struct Growth {
+  float by;
+  double seconds;
+};
+constexpr std::array<Growth, 9> kLineGrowth{{{0.2, 0.1},
+                                             {0.2, 0.1},
+                                             {0.1, 0.1},
+                                             {0.1, 0.1},
+                                             {0.1, 0.1},
+                                             {0.15, 0.1},
+                                             {0.1, 0.2},
+                                             {0.2, 0.1},
+                                             {0.1, 0.1}}};
+
+std::string trayMascara(int number) { return fmt::format("BarPU6Macara{}", number); }
+
+}  // namespace
+
+void L3Scene1::setUpMascaraRefill() {
+  bind("MascaraCap_fun", &L3Scene1::MascaraCap_fun);
+  bind("CapMascara_btn", &L3Scene1::CapMascara_btn);
+
+  rule<L3SubScene6_Drag>(kEmptyTrial.brush,
+                         hintedDrag(kEmptyTrial.hint, kOverPaper, [this] { MascaraLine1_Wait(); }));
+  rule<L3SubScene6_Drag>("BottleBackPU6",
+                         hintedDrag(kBottleHint, kOverTube, [this] { BottlePU6_Wait(); }));
+  rule<L3SubScene6_Drag>(kFullTrial.brush,
+                         hintedDrag(kFullTrial.hint, kOverPaper, [this] { MascaraLine2_Wait(); }));
+
+  for (int number = 1; number <= kMascaraCount; ++number) {
+    const std::string placed = fmt::format("PU6Mascara{}", number);
+    const auto place = [this, number, placed](const Object& onTray) {
+      shelve(fmt::format("BarMascara{}_fun", number), onTray, placed);
+      if (++count10 == kMascaraCount) Panels_fun();
+    };
+    rule<L3SubScene6_Drag>(trayMascara(number), fromTray(kTrayHint, placed + "React", place));
+  }
+}
+
+void L3Scene1::offerMascaraCap(const char* cap) { armTap(cap, kCapHint); }
+
+Sequence L3Scene1::MascaraCap_fun() {
+  takeTap("MascaraPU6Cap", kCapHint);
+  co_await wait(0.1);
+
+  hide("MascaraPU6Cap");
+  show("MascaraFullCap");
+  co_await wait(0.1);
+
+  co_await sendAway(MascaraPU6, kMascaraRest.y, {-0.93, 0.35, 0.43}, {6.32, 0.52, 0.58});
+  co_await bringPaper(kEmptyTrial);
+}
+
+Sequence L3Scene1::bringPaper(Trial trial) {
+  find(trial.paper).moveLocal({-0.1, 0.47}, 0.62, Ease::Linear);
+  co_await wait(0.62);
+
+  DepthMaskR.deactivate();
+  co_await wait(trial.beforeBrush);
+
+  arrive(trial.brush, {1.22, -1.45}, 0.5);
+  co_await wait(0.53);
+
+  offer<L3SubScene6_Drag>(trial.brush, trial.hint);
+}
+
+// The line grows under the sweeping brush; then brush and paper leave.
+Sequence L3Scene1::drawLine(Trial trial) {
+  const Object brush = find(trial.brush);
+  co_await wait(0.05);
+
+  brush.moveLocal({-1.97, 0.49}, 0.25, Ease::Linear);
+  co_await wait(0.25);
+
+  brush.moveLocal({1.49, 0.49}, 1.3, Ease::Linear);
+  co_await wait(0.1);
+
+  float length = 0;
+  for (const Growth& growth : kLineGrowth) {
+    length += growth.by;
+    find(trial.line).scaleX(length, static_cast<float>(growth.seconds));
+    co_await wait(growth.seconds);
+  }
+  co_await wait(0.45);
+
+  co_await sendAway(brush, -1.45, {-0.02, 0.35, 0.43}, {6.32, 0.52, 0.52});
+
+  DepthMaskR.activate();
+  co_await wait(0.1);
+
+  find(trial.paper).moveLocal({7.63, 0.47}, 0.52, Ease::Linear);
+  co_await wait(0.52);
+}
+
+// The line is a poor one, so the mascara comes back open to be refilled.
+Sequence L3Scene1::MascaraLine1_Wait() {
+  co_await drawLine(kEmptyTrial);
+  co_await wait(0.08);
+
+  hide("MascaraFullCap");
+  MascaraPU6.moveLocal({-1.26, kMascaraRest.y}, 0.35, Ease::Linear);
+  co_await wait(0.45);
+
+  MascaraPU6.moveLocal(kMascaraRest, 0.52, Ease::Linear);
+  co_await wait(0.52);
+
+  DepthMaskR.deactivate();
+  co_await wait(0.04);
+
+  arrive("BottleBackPU6", {1.4801, -1.72}, 0.5);
+  co_await wait(0.54);
+
+  offer<L3SubScene6_Drag>("BottleBackPU6", kBottleHint);
+}
+
+Sequence L3Scene1::BottlePU6_Wait() {
+  constexpr Vec2 kPouring{1.080076, 2.436057};
+  co_await wait(0.05);
+
+  tipLiquid("BottleBackPU6", "InkLevel", kPouring, 113.456);
+  co_await wait(0.27);
+
+  play("BottleParticles", "WaterS");
+  co_await wait(0.1);
+
+  find("BottlePU6Water").fade(0, 1.5);
+  find("InkInTube").scaleY(1, 1.5, Ease::Linear);
+  co_await wait(1.3);
+
+  stop("BottleParticles", "WaterS");
+  co_await wait(0.1);
+
+  co_await sendAway(find("BottleBackPU6"), kPouring.y, {-0.57, 0.35, 0.44}, {6.29, 0.52, 0.52});
+
+  DepthMaskR.activate();
+  co_await wait(0.06);
+
+  show("MascaraPU6Cap2");
+  find("MascaraPU6Cap2").moveLocal({-0.01, 1.779}, 0.6, Ease::Linear);
+  co_await wait(0.64);
+
+  offerMascaraCap("MascaraPU6Cap2");
+}
+
+Sequence L3Scene1::CapMascara_btn() {
+  takeTap("MascaraPU6Cap2", kCapHint);
+  co_await wait(0.1);
+
+  MascaraPU6.scaleTo({0.9, 0.9}, 0.1);
+  co_await wait(0.1);
+
+  MascaraPU6.scaleTo({1, 1}, 0.1);
+  co_await wait(0.4);
+
+  hide("MascaraPU6Cap2");
+  show("MascaraFullCap");
+  co_await wait(0.4);
+
+  DepthMaskR.activate();
+  MascaraPU6.moveLocal({6.32, kMascaraRest.y}, 0.54, Ease::Linear);
+  co_await wait(0.63);
+
+  co_await bringPaper(kFullTrial);
+}
+
+// Now the line is rich: the mascara takes its bow, and the tray comes.
+Sequence L3Scene1::MascaraLine2_Wait() {
+  co_await drawLine(kFullTrial);
+  co_await wait(0.1);
+
+  MascaraPU6.moveLocal({-0.25, kMascaraRest.y}, 0.52, Ease::Linear);
+  co_await wait(2);
+
+  co_await celebrate("PopUpEndParticle6");
+
+  deactivate(SubScene6, DepthMaskR, DepthMaskL, DimScreen);
+  co_await wait(1.1);
+
+  find("BarPU6Macara").moveLocal({0.02, -3.22}, 0.61, Ease::Linear);
+  co_await wait(0.65);
+
+  kTrayHint.show();
+  for (int number = 1; number <= kMascaraCount; ++number) {
+    makeDraggable<L3SubScene6_Drag>(trayMascara(number));
+  }
+}
+
+}  // namespace tv
