@@ -15,6 +15,9 @@ struct WipingTool {
   Hint hint;
   bool hintStaysUntilOver = false;  // otherwise it goes with the first drag step
   std::string sound;                // empty for a silent tool
+  std::string particles;            // if any: they stop as it leaves the target, unlike the sound
+  bool hintGoesOnPress = false;
+  DragAction atWork;  // whatever else a step of the wipe does
 
   // The drag ends, and `finish` runs, on the first step over the target that finds `wipe` done.
   DragRule rule(WipeGesture& wipe, const Object& bar, DragAction finish) const;

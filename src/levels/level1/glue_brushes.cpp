@@ -1,6 +1,8 @@
 // The child squeezes glue onto each of two snapped brushes and puts its handle back on.
 #include <array>
 
+#include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -79,21 +81,10 @@ void Scene1Script::setUpGluing(Fields& fields) {
   bind("BrokenB1_fun", &Scene1Script::BrokenB1_fun);
 
   const auto addRules = [this](const BrokenBrush* brush, Sequence (Scene1Script::*joined)()) {
-    rule<L1PU4Drag>(brush->bottle, {.drag = [brush] { brush->bottleHint.hide(); },
-                                    .target = brush->bottleTarget,
-                                    .drop = [this, brush] { squeezeGlue(brush); }});
-    rule<L1PU4Drag>(brush->piece, {.drag =
-                                       [brush] {
-                                         brush->pieceHint.hide();
-                                         show(brush->pieceTarget);
-                                       },
-                                   .target = brush->pieceTarget,
-                                   .drop =
-                                       [this, brush, joined] {
-                                         hide(brush->pieceTarget);
-                                         (this->*joined)();
-                                       },
-                                   .release = [brush] { hide(brush->pieceTarget); }});
+    rule<L1PU4Drag>(brush->bottle, hintedDrag(brush->bottleHint, brush->bottleTarget,
+                                              [this, brush] { squeezeGlue(brush); }));
+    rule<L1PU4Drag>(brush->piece, fromTray(brush->pieceHint, brush->pieceTarget,
+                                           [this, joined] { (this->*joined)(); }));
   };
   addRules(&kFirstBrush, &Scene1Script::BrokenBrush2_Wait);
   addRules(&kSecondBrush, &Scene1Script::BrokenBrushComp_Wait);

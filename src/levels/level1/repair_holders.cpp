@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/items_tray.h"
+#include "interaction/wiping_tool.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -28,7 +29,7 @@ struct Scene1Script::SpongeHolder {
   float spongeExitX;
   float oldPieceScaleX;
   std::array<OldPiece, 3> oldPieces;  // in the order in which they fall
-  bool hidesOldPieces;                // or they would come back up as the pop-up shrinks
+  bool hidesOldPieces;
   std::string tray;
   Hint trayHint;
   std::array<NewPiece, 3> newPieces;
@@ -95,7 +96,14 @@ void Scene1Script::setUpHolders(Fields& fields) {
   x9 = {{"Sholder2dirt"}, -kScrubStep, kScrubStep};
 
   for (const SpongeHolder* holder : {&kGoldHolder, &kRoseHolder}) {
-    rule<L1PU8Drag>(holder->sponge, holderScrubRule(holder));
+    const WipingTool sponge{.over = holder->name,
+                            .hint = holder->spongeHint,
+                            .sound = "BagCleaningSound",
+                            .particles = "BubbleParticles",
+                            .hintGoesOnPress = true};
+    rule<L1PU8Drag>(holder->sponge, sponge.rule(this->*holder->dirt, Bar1,
+                                                [this, holder] { dropOldPieces(holder); }));
+
     for (const SpongeHolder::NewPiece& piece : holder->newPieces) {
       DragRule fitting = fromTray(holder->trayHint, piece.target, [this, holder, &piece] {
         hide(piece.name);
@@ -106,33 +114,6 @@ void Scene1Script::setUpHolders(Fields& fields) {
       rule<L1PU8Drag>(piece.name, fitting);
     }
   }
-}
-
-DragRule Scene1Script::holderScrubRule(const SpongeHolder* holder) {
-  const auto putDown = [this] {
-    stop("BagCleaningSound", "BubbleParticles");
-    Bar1.deactivate();
-  };
-  return {.press =
-              [this, holder] {
-                holder->spongeHint.hide();
-                Bar1.activate();
-              },
-          .drag =
-              [this, holder, putDown](const Object& sponge) {
-                WipeGesture& dirt = this->*holder->dirt;
-                if (!DropTarget(holder->name).holds(sponge)) {
-                  stop("BubbleParticles");
-                } else if (!dirt.done()) {
-                  keepPlaying("BagCleaningSound", "BubbleParticles");
-                  dirt.step();
-                } else {
-                  putDown();
-                  endDrag(sponge);
-                  dropOldPieces(holder);
-                }
-              },
-          .release = putDown};
 }
 
 Sequence Scene1Script::On_SubScene8() {

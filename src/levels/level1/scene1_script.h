@@ -188,7 +188,6 @@ class Scene1Script : public LevelController {
   // repair_holders.cpp
   struct SpongeHolder;
   void setUpHolders(Fields& fields);
-  DragRule holderScrubRule(const SpongeHolder* holder);
   Sequence On_SubScene8();
   Sequence BrushHBtnPu8();
   Sequence offerHolderSponge(const SpongeHolder* holder);

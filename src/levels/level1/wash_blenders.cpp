@@ -1,4 +1,6 @@
 // The child lays a sponge in the sink and scrubs two blenders on it under running water.
+#include "interaction/items_tray.h"
+#include "interaction/wiping_tool.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -59,16 +61,13 @@ void Scene1Script::setUpBlenderWash() {
   bind("TapBtnBlender1_fun", &Scene1Script::TapBtnBlender1_fun);
   bind("TapBtnBlender2_fun", &Scene1Script::TapBtnBlender2_fun);
 
-  rule<L1PopUp6Drag>("sponge1pu6", {.press = [] { kSpongeHint.hide(); },
-                                    .drag = [] { show("spongepu6React"); },
-                                    .target = "spongepu6React",
-                                    .drop =
-                                        [this] {
-                                          hide("spongepu6React", "sponge1pu6");
-                                          show("spongepu6");
-                                          Blender1_Wait();
-                                        },
-                                    .release = [] { hide("spongepu6React"); }});
+  DragRule intoSink = fromTray(kSpongeHint, "spongepu6React", [this] {
+    hide("sponge1pu6");
+    show("spongepu6");
+    Blender1_Wait();
+  });
+  intoSink.press = [] { kSpongeHint.hide(); };
+  rule<L1PopUp6Drag>("sponge1pu6", intoSink);
 
   addScrubRule(kBlender1, x5, &Scene1Script::Blender2_Wait);
   addScrubRule(kBlender2, x6, &Scene1Script::BlenderTowel_Wait);
@@ -78,28 +77,17 @@ void Scene1Script::addScrubRule(const Blender& blender, WipeGesture& scrub,
                                 Sequence (Scene1Script::*whenClean)()) {
   scrub = {.sprites = {blender.dirt}, .alphaStep = -kScrubStep, .progressStep = 0.00299F};
 
-  const auto begin = [this, &blender] {
-    blender.hint.hide();
-    Bar1.activate();
+  const auto wet = [&blender] {
+    WipeGesture{.sprites = blender.drops, .alphaStep = kScrubStep}.step();
   };
-  const auto rest = [this, &blender] {
-    Bar1.deactivate();
-    stop("BagCleaningSound", blender.bubbles);
-  };
-  const auto rub = [this, &blender, &scrub, rest, whenClean](const Object& dragged) {
-    if (!DropTarget("spongepu6").holds(dragged)) {
-      stop(blender.bubbles);
-    } else if (scrub.done()) {
-      rest();
-      endDrag(dragged);
-      (this->*whenClean)();
-    } else {
-      keepPlaying("BagCleaningSound", blender.bubbles);
-      scrub.step();
-      WipeGesture{.sprites = blender.drops, .alphaStep = kScrubStep}.step();
-    }
-  };
-  rule<L1PopUp6Drag>(blender.name, {.press = begin, .drag = rub, .release = rest});
+  const WipingTool tool{.over = "spongepu6",
+                        .hint = blender.hint,
+                        .sound = "BagCleaningSound",
+                        .particles = blender.bubbles,
+                        .hintGoesOnPress = true,
+                        .atWork = wet};
+  rule<L1PopUp6Drag>(blender.name,
+                     tool.rule(scrub, Bar1, [this, whenClean] { (this->*whenClean)(); }));
 }
 
 // The box takes the sponges away, and the sink opens.

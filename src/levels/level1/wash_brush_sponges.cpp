@@ -2,6 +2,8 @@
 // sponge, a scrub, a rinse under the tap and a wipe with the cloth.
 #include <array>
 
+#include "interaction/items_tray.h"
+#include "interaction/wiping_tool.h"
 #include "levels/level1/brush_washes.h"
 
 namespace tv {
@@ -39,14 +41,8 @@ void Scene1Script::setUpBrushSponges() {
 
   for (const BrushWash* wash : {&kFirstWash, &kSecondWash}) {
     rule<L1PU5Drag>(wash->bottle, soapRule(wash));
-    rule<L1PU5Drag>(wash->arriving, {.drag =
-                                         [wash] {
-                                           wash->arrivingHint.hide();
-                                           show(wash->outline);
-                                         },
-                                     .target = wash->outline,
-                                     .drop = [this, wash] { placeOnSponge(wash); },
-                                     .release = [wash] { hide(wash->outline); }});
+    rule<L1PU5Drag>(wash->arriving, fromTray(wash->arrivingHint, wash->outline,
+                                             [this, wash] { placeOnSponge(wash); }));
     rule<L1PU5Drag2>(wash->scrubber, brushScrubRule(wash));
     rule<L1PU5Drag2>(wash->cloth, brushDryingRule(wash));
   }
@@ -65,66 +61,40 @@ DragRule Scene1Script::soapRule(const BrushWash* wash) {
 }
 
 DragRule Scene1Script::brushScrubRule(const BrushWash* wash) {
-  const auto putDown = [this, wash] {
+  const WipingTool brush{.over = wash->sponge,
+                         .hint = wash->scrubHint,
+                         .sound = "BagCleaningSound",
+                         .particles = "BubbleParticles",
+                         .hintGoesOnPress = true,
+                         .atWork = [] { playTween("sponge"); }};
+  DragRule scrub = brush.rule(this->*wash->soap, Bar1, [this, wash] {
     if (isFirst(wash)) pauseTween("sponge");
-    stop("BubbleParticles", "BagCleaningSound");
-    Bar1.deactivate();
+    holdUnderTap(wash);
+  });
+  if (!isFirst(wash)) return scrub;
+
+  // The first sponge squashes for as long as the brush is held, and then springs back.
+  scrub.press = [grip = scrub.press](const Object& held) {
+    grip(held);
+    playTween("sponge");
   };
-  return {.press =
-              [this, wash] {
-                Bar1.activate();
-                wash->scrubHint.hide();
-                if (isFirst(wash)) playTween("sponge");
-              },
-          .drag =
-              [this, wash, putDown](const Object& brush) {
-                WipeGesture& soap = this->*wash->soap;
-                wash->scrubHint.hide();
-                if (!DropTarget(wash->sponge).holds(brush)) {
-                  stop("BubbleParticles");
-                } else if (!soap.done()) {
-                  playTween("sponge");
-                  keepPlaying("BagCleaningSound", "BubbleParticles");
-                  soap.step();
-                } else {
-                  putDown();
-                  endDrag(brush);
-                  holdUnderTap(wash);
-                }
-              },
-          .release =
-              [wash, putDown] {
-                putDown();
-                if (isFirst(wash)) find(wash->sponge).scaleTo({0.8, 1}, 0.5);
-              }};
+  scrub.release = [wash, putDown = scrub.release](const Object& held) {
+    pauseTween("sponge");
+    putDown(held);
+    find(wash->sponge).scaleTo({0.8, 1}, 0.5);
+  };
+  return scrub;
 }
 
 DragRule Scene1Script::brushDryingRule(const BrushWash* wash) {
-  const auto putDown = [this] {
-    stop("BagCleaningSound");
-    Bar1.deactivate();
-  };
-  return {.press =
-              [this, wash] {
-                Bar1.activate();
-                wash->clothHint.hide();
-              },
-          .drag =
-              [this, wash, putDown](const Object& cloth) {
-                WipeGesture& drops = this->*wash->drops;
-                wash->clothHint.hide();
-                if (!DropTarget(wash->cleanBrush).holds(cloth)) return;
-                if (!drops.done()) {
-                  keepPlaying("BagCleaningSound");
-                  drops.step();
-                } else {
-                  putDown();
-                  cloth.moveLocal(kClothRest, 0);
-                  endDrag(cloth);
-                  isFirst(wash) ? B1SpongeOut_Wait() : B2SpongeOut_Wait();
-                }
-              },
-          .release = putDown};
+  const WipingTool cloth{.over = wash->cleanBrush,
+                         .hint = wash->clothHint,
+                         .sound = "BagCleaningSound",
+                         .hintGoesOnPress = true};
+  return cloth.rule(this->*wash->drops, Bar1, [this, wash](const Object& held) {
+    held.moveLocal(kClothRest, 0);
+    isFirst(wash) ? B1SpongeOut_Wait() : B2SpongeOut_Wait();
+  });
 }
 
 Sequence Scene1Script::offerBrushSponge() {
@@ -209,7 +179,7 @@ Sequence Scene1Script::secondSquirt(const BrushWash* wash) {
 
 Sequence Scene1Script::placeOnSponge(const BrushWash* wash) {
   traceStep(wash->placeStep);
-  hide(wash->outline, wash->arriving);
+  hide(wash->arriving);
   show(wash->scrubber);
   play("PutSound6");
   co_await wait(0.1);
