@@ -1,5 +1,5 @@
 # A level joins this list once its walkthrough ends with its *_decorate.txt.
-set(finished_levels 1 2 4)
+set(finished_levels 1 2 3 4)
 
 function(add_playthrough name)
   add_test(NAME Playthrough.${name} COMMAND playtest ${ARGN})

@@ -119,10 +119,7 @@ Sequence L3Scene1::GlossFinalCap_Btn() {
 }
 
 void L3Scene1::shelveGloss(int number) {
-  traceStep(trayGloss(number) + "_fun");
-  play("OBDrawerSound");
-  hide(trayGloss(number));
-  show(fmt::format("BarLipGloss{}", number));
+  shelve(trayGloss(number) + "_fun", trayGloss(number), fmt::format("BarLipGloss{}", number));
   if (++count6 == kGlossCount) WhiteBox2_fun();
 }
 

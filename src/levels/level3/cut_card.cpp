@@ -1,6 +1,7 @@
 // The child rules a sheet of card, marks a lipstick's length on it and cuts along the marks.
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level3/l3_scene1.h"
 
@@ -74,11 +75,6 @@ constexpr std::array<Snip, 5> kSnips = {{{-2.346, -3.183, true},
                                          {-1.91, -2.748, true},
                                          {-1.842, -2.688, false},
                                          {-1.752, -2.529, true}}};
-
-void offer(const char* object, const Hint& hint) {
-  hint.show();
-  makeDraggable<L3SubScene1_Drag>(object);
-}
 
 // What the child has carried to its outline becomes the one that lies on the card.
 Sequence layOnCard(const char* carried, const char* lying, double thenWait) {
@@ -186,7 +182,7 @@ Sequence L3Scene1::Popup1_fun() {
   co_await wait(0.52);
 
   DepthMaskL.deactivate();
-  offer("scale", kRulerHint);
+  offer<L3SubScene1_Drag>("scale", kRulerHint);
 }
 
 Sequence L3Scene1::Scale_Wait() {
@@ -195,7 +191,7 @@ Sequence L3Scene1::Scale_Wait() {
   arrive("pencil", {-4.83, -1.52}, 0.5);
   co_await wait(0.52);
 
-  offer("pencil", kPencilHint);
+  offer<L3SubScene1_Drag>("pencil", kPencilHint);
 }
 
 // The pencil runs along the ruler; both leave, and a lipstick comes to be measured.
@@ -231,7 +227,7 @@ Sequence L3Scene1::Pencil_Wait() {
   arrive("L1PU1", {2.71774, -2.629034}, 0.5);
   co_await wait(0.52);
 
-  offer("L1PU1", kLipstickHint);
+  offer<L3SubScene1_Drag>("L1PU1", kLipstickHint);
 }
 
 Sequence L3Scene1::LIPU1_Wait() {
@@ -241,7 +237,7 @@ Sequence L3Scene1::LIPU1_Wait() {
   arrive("scale1", kRulerRest, 0.5);
   co_await wait(0.52);
 
-  offer("scale1", kSecondRulerHint);
+  offer<L3SubScene1_Drag>("scale1", kSecondRulerHint);
 }
 
 Sequence L3Scene1::ScaleHT_Wait() {
@@ -260,7 +256,7 @@ void L3Scene1::offerPencil() {
     z1 == 0 ? L1Vertical_Wait() : L2Vertical_Wait();
   };
   rule<L3SubScene1_Drag>("pencil1", {.target = mark.target, .drop = draw});
-  offer("pencil1", mark.hint);
+  offer<L3SubScene1_Drag>("pencil1", mark.hint);
 }
 
 Sequence L3Scene1::L1Vertical_Wait() {
@@ -308,7 +304,7 @@ void L3Scene1::offerScissors() {
                          {.drag = [&cut] { cut.hint.hide(); },
                           .target = cut.target,
                           .drop = [this] { z2 == 0 ? Scissor1_Wait() : Scissor2_Wait(); }});
-  offer("scissorClose", cut.hint);
+  offer<L3SubScene1_Drag>("scissorClose", cut.hint);
 }
 
 Sequence L3Scene1::Scissor1_Wait() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level3/l3_scene1.h"
 
@@ -17,7 +18,6 @@ const Hint kDryerHint{"DryerInd", "DryerAnim"};
 const Hint kTipHint{"BrokenLS1Ind", "BrokenLS1Anim"};
 const Hint kTowelHint{"TowelPU2Ind", "TowelPU2Anim"};
 
-constexpr int kDimOrder = 13;
 constexpr int kLooseTipOrder = 20;
 constexpr Vec2 kLipstickRest{0.07, 0};
 constexpr Vec2 kDryerRest{0.85, 1.01};
@@ -38,11 +38,6 @@ constexpr std::array<Tumble, 5> kTipFall = {{{{0.14, 1.086}, 0.16, -13.36, 0.13,
                                              {{0.673, 0.498}, 0.16, -53.418, 0.13, 0.16},
                                              {{0.932, -1.385}, 0.32, -137.874, 0.319, 0.32},
                                              {{0.932, -1.416}, 0.1, -183.125, 0.05, 0.35}}};
-
-void offer(const char* object, const Hint& hint) {
-  hint.show();
-  makeDraggable<L3SubScene2Drag>(object);
-}
 
 void switchDryerOff() { stop("DryerSound", "DryerParticles"); }
 
@@ -116,11 +111,7 @@ Sequence L3Scene1::PopUp2_Btn() {
   takeTap("BoxKit1L2", kBrokenLipstickHint);
   co_await wait(0.05);
 
-  DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp2", 1, 1);
+  co_await openPopUp("PopUp2");
 
   DepthMaskL.activate();
   co_await wait(0.09);
@@ -187,7 +178,7 @@ Sequence L3Scene1::lipstick_up() {
   arrive("DryerSwitch", {0, 0}, 0.5);
   co_await wait(0.54);
 
-  offer("Switch2", kPlugHint);
+  offer<L3SubScene2Drag>("Switch2", kPlugHint);
 }
 
 // The plug is in: the lipstick comes back, and the dryer follows.
@@ -212,7 +203,7 @@ Sequence L3Scene1::Switch_Wait() {
   co_await wait(0.48);
 
   setBarFill(0);
-  offer("DryerPU2", kDryerHint);
+  offer<L3SubScene2Drag>("DryerPU2", kDryerHint);
 }
 
 void L3Scene1::meltStump(const Object& dryer) {
@@ -247,7 +238,7 @@ Sequence L3Scene1::Dryer_Wait() {
   co_await wait(0.54);
 
   DepthMaskR.deactivate();
-  offer("BrokenLipstick1", kTipHint);
+  offer<L3SubScene2Drag>("BrokenLipstick1", kTipHint);
 }
 
 // The tip has stuck, and the towel comes for the drips.
@@ -265,7 +256,7 @@ Sequence L3Scene1::LSInner_Wait() {
 
   helper1.armed = true;
   Bar2DM.activate();
-  offer("TowelPu2", kTowelHint);
+  offer<L3SubScene2Drag>("TowelPu2", kTowelHint);
 }
 
 Sequence L3Scene1::LSMeltClean_Wait() {

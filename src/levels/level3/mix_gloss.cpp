@@ -100,11 +100,7 @@ Sequence L3Scene1::PopUp4_fun() {
   hide("L1", "L5", "L11", "L10");
   co_await wait(1.05);
 
-  DimScreen.setOrder(13);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp4", 1, 1);
+  co_await openPopUp("PopUp4");
 
   DepthMaskU.activate();
   arrive("GlitetrGloss", {0.02, 0.56}, 0.61);

@@ -50,6 +50,7 @@ void L3Scene1::setUpFlowerSetting() {
 
 // The clean case comes back with a flower beside it.
 Sequence L3Scene1::bringFlower() {
+  hide("OldWax");
   show("LSFlower");
   arrive(LSPU5, {-1.02, kFlowerCaseRest.y}, 0.36);
   co_await wait(0.44);
