@@ -25,6 +25,11 @@ Vec2 Hand::onGlass(Vec2 point) {
   return glm::clamp(point, -reach, reach);
 }
 
+Object Hand::under(Vec2 point) {
+  const Camera& camera = engine().camera;
+  return Pointer::pick(camera.toWorld(camera.toScreen(onGlass(point))));
+}
+
 void Hand::tick() {
   advance();
   if (!engine().steps.faults().empty()) throw PlayFailure(engine().steps.faults().front());
@@ -40,7 +45,7 @@ void Hand::wait(double seconds) {
 void Hand::press(Vec2 point) {
   send(PointerEvent::Kind::Down, point);
   down_ = true;
-  pressed_ = Pointer::pick(engine().camera.toWorld(engine().camera.toScreen(at_)));
+  pressed_ = under(point);
   if (hasButton(pressed_, Button::Kind::Tap)) onDeed({Deed::Kind::Tapped, pressed_});
   if (auto* drag = pressed_ ? pressed_.get<DragHandler>() : nullptr) {
     const auto component = drag->shared_from_this();

@@ -41,6 +41,8 @@ class Hand {
 
   // The nearest point that a finger can touch.
   static Vec2 onGlass(Vec2 point);
+  // What a press there would pick, with the rounding of its trip to the screen and back.
+  static Object under(Vec2 point);
   bool down() const { return down_; }
   Vec2 at() const { return at_; }
   int advertisementsClosed() const { return advertisementsClosed_; }

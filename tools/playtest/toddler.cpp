@@ -205,7 +205,7 @@ void Toddler::fidget() {
 }
 
 bool Toddler::mayPress(Vec2 point) const {
-  const Object picked = Pointer::pick(Hand::onGlass(point));
+  const Object picked = Hand::under(point);
   return engine().scene.name == scene_ && !(picked && picked.name() == "ExitYes");
 }
 
