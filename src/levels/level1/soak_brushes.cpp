@@ -1,4 +1,5 @@
 // The child fills the jar with water, soap and vinegar, and dips the four dirty brushes in it.
+#include "interaction/items_tray.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -43,16 +44,13 @@ void Scene1Script::setUpSoaking() {
 
   for (std::size_t index = 0; index < kJarBrushes.size(); ++index) {
     const JarBrush& brush = kJarBrushes[index];
-    const auto lift = [brush] {
-      kDirtyBrushHint.hide();
-      setOrder(18, brush.onTray);
-      show(brush.outline);
+    DragRule dip = fromTray(kDirtyBrushHint, brush.outline, [this, index] { dipBrush(index); });
+    dip.press = [] { kDirtyBrushHint.hide(); };
+    dip.drag = [showOutline = dip.drag](const Object& held) {
+      held.setOrder(18);
+      showOutline(held);
     };
-    rule<L1PU1Drag>(brush.onTray, {.press = [] { kDirtyBrushHint.hide(); },
-                                   .drag = lift,
-                                   .target = brush.outline,
-                                   .drop = [this, index] { dipBrush(index); },
-                                   .release = [brush] { hide(brush.outline); }});
+    rule<L1PU1Drag>(brush.onTray, dip);
   }
 }
 
@@ -238,7 +236,7 @@ Sequence Scene1Script::BtlVin_Wait() {
 Sequence Scene1Script::dipBrush(std::size_t index) {
   const JarBrush& brush = kJarBrushes[index];
   traceStep(brush.step);
-  hide(brush.outline, brush.onTray);
+  hide(brush.onTray);
   Panel_Sound();
   play("BrushJarParticles");
   co_await wait(0.05);
