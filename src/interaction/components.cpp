@@ -2,6 +2,7 @@
 
 #include "interaction/drag_component.h"
 #include "interaction/hints.h"
+#include "interaction/liquid.h"
 
 namespace tv {
 
@@ -10,6 +11,8 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<Drag>("Drag");
   registry.add<DragSelection>("DragSelection");
   registry.add<HintIndicator>("HintIndicator");
+  registry.add<StaysLevel>("StaysLevel");
+  registry.add<LiquidLevel>("LiquidLevel");
 }
 
 }  // namespace tv
