@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "engine/node.h"
 #include "levels/level4/l4_scene1.h"
 #include "support/stage.h"
 
@@ -38,6 +39,21 @@ TEST_F(PerfumeMixing, AStrokeMadeByLettingGoMovesTheMarkerThoughItsBarIsGone) {
   EXPECT_FALSE(marker.active());
   EXPECT_NEAR(marker.localPosition().x, 1.288, 0.001);
   EXPECT_FALSE(find("MixingSound").playing());
+}
+
+TEST_F(PerfumeMixing, TheJuiceStaysLevelAndSinksToTheSpoutOnlyWhileItPours) {
+  const Object juice = find("BottledJuiceLevel");
+  const auto aboveSpout = [&] {
+    return juice.position().y - find("OrangeBtlParticle").position().y;
+  };
+  find("OrangeBtl").setAngle(111.311);
+  stage.run(1);
+  EXPECT_NEAR(angleOf(juice.node().world().xAxis), 0, 0.01);
+  EXPECT_GT(aboveSpout(), 0.5);
+
+  level->OrangeBtl_Wait();
+  stage.run(3);
+  EXPECT_NEAR(aboveSpout(), 0, 0.02);
 }
 
 TEST_F(PerfumeMixing, LeftoversBinnedInHasteAllCountAndOneFallsSilently) {

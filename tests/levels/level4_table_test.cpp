@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <span>
+
 #include "app/game.h"
 #include "levels/level4/l4_scene1.h"
 #include "support/stage.h"
@@ -31,6 +34,25 @@ TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {
   EXPECT_EQ(stage.ticksOf("sequence", "ArrangePerfume_fun").size(), 1);
   EXPECT_FALSE(find("DCSound").playing());
   EXPECT_FALSE(find("BagCleaningSound").playing());
+}
+
+TEST_F(PerfumeTable, TheBarsFrontStaysInsideItsFrameThoughTheSharesOverfillIt) {
+  stage.press(find("DustingCloth").position());
+  for (int n = 1; n <= 22; ++n) {
+    stage.moveTo(find(fmt::format("D{}", n)).position());
+    stage.tick(8);
+  }
+  const Object front = find("BarFront1");
+  ASSERT_GT(front.scale().x, 1.005);
+
+  Frame frame;
+  game.engine().compose(frame);
+  const auto drawn = std::ranges::find(frame.batches, &front.sprite(), &Batch::sprite);
+  ASSERT_NE(drawn, frame.batches.end());
+  const float troughEnd = 2 * find("Bar1").position().x - front.position().x;
+  for (const Vertex& vertex : std::span(frame.vertices).subspan(drawn->first, drawn->count)) {
+    EXPECT_LT(vertex.position.x, troughEnd + 0.01);
+  }
 }
 
 TEST_F(PerfumeTable, AHastySecondPickLeavesOneBottleWhereThePlainOneStood) {

@@ -1,5 +1,6 @@
 // The child glues the top back on one bottle, and gives another a new ribbon.
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level4/l4_scene1.h"
 
@@ -21,9 +22,8 @@ void L4Scene1::setUpMending(Fields& fields) {
   bind("PopUp1_Btn", &L4Scene1::PopUp1_Btn);
   bind("PerfumeBtl2_Btn", &L4Scene1::PerfumeBtl2_Btn);
 
-  rule<L4SubScene1_Drag>("GlueBtlPU1", {.drag = [] { kGlueHint.hide(); },
-                                        .target = kBottleNeck,
-                                        .drop = [this] { GlueBtlPU1_Wait(); }});
+  rule<L4SubScene1_Drag>("GlueBtlPU1",
+                         hintedDrag(kGlueHint, kBottleNeck, [this] { GlueBtlPU1_Wait(); }));
   rule<L4SubScene1_Drag>("PCap1", fromTray(kCapHint, "PerfumeCap1React", [this] { PCap1_Wait(); }));
   rule<L4SubScene1_Drag>(
       "Ribbon2In", fromTray(kNewRibbonHint, "FinalRibbon2React", [this] { FinalRibbon2_Wait(); }));
@@ -36,9 +36,8 @@ Sequence L4Scene1::Perfume4PU_fun() {
 }
 
 Sequence L4Scene1::PopUp1_Btn() {
-  disarmTap("Perfume4", kTableHint);
+  takeTap("Perfume4", kTableHint);
   activate(SubScene1, SubScene2);
-  play("Select2Sound");
   co_await wait(0.05);
 
   DimScreen.activate();
@@ -125,9 +124,8 @@ Sequence L4Scene1::PCap1_Wait() {
 
 Sequence L4Scene1::PerfumeBtl2_Btn() {
   const Object oldRibbon = find("PerfumeBtl2Ribbon");
-  disarmTap("PerfumeBtl2", kOldRibbonHint);
+  takeTap("PerfumeBtl2", kOldRibbonHint);
   find(kOldRibbonHint.sprite).destroy();
-  play("Select2Sound");
   co_await wait(0.05);
 
   oldRibbon.moveLocal({-1.41, -0.06}, 0.4, Ease::Linear);

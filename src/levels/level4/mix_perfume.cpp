@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "interaction/hinted_drag.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -30,16 +31,15 @@ void L4Scene1::setUpMixing(Fields& fields) {
 
 void L4Scene1::bringRule(const std::string& item, const Hint& hint, DropTarget target,
                          Sequence (L4Scene1::*then)()) {
-  rule<L4SubScene3_Drag>(item, {.drag = [hint] { hint.hide(); },
-                                .target = std::move(target),
-                                .drop = [this, then] { (this->*then)(); }});
+  rule<L4SubScene3_Drag>(item,
+                         hintedDrag(hint, std::move(target), [this, then] { (this->*then)(); }));
 }
 
 void L4Scene1::setUpStirring(const Object& stick) {
   mixtureFlip.name = "MixturePU3Flip_fun";
   mixtureFlip.flip = [](bool flipped) { find("PU3BowlLiquid2").setFlipX(flipped); };
 
-  const auto stir = [this, stick] {
+  const auto mixanim3_drag = [this, stick] {
     mixtureFlip.stopped = false;
     mixtureFlip.start();
     stick.setOrder(19);
@@ -54,7 +54,8 @@ void L4Scene1::setUpStirring(const Object& stick) {
     stop("MixingSound");
   };
   rule<L4SubScene3_Drag>(
-      stick.name(), {.press = [this] { activate(Bar2DM, Bar2); }, .drag = stir, .release = letGo});
+      stick.name(),
+      {.press = [this] { activate(Bar2DM, Bar2); }, .drag = mixanim3_drag, .release = letGo});
 
   const auto getGoing = [this] {
     Bar2DM.moveLocalX(1.288325, 0.5);
@@ -87,9 +88,7 @@ Sequence L4Scene1::On_SubScene3() {
 }
 
 Sequence L4Scene1::Perfume6PU_fun() {
-  disarmTap("Perfume6", kTableHint);
-  find("Perfume6").setColliderEnabled(false);
-  play("Select2Sound");
+  takeTap("Perfume6", kTableHint);
   SubScene3.activate();
   co_await wait(0.06);
 
