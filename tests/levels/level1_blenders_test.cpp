@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/game.h"
 #include "levels/level1/scene1_script.h"
 #include "support/stage.h"
@@ -92,6 +94,24 @@ TEST_F(Blenders, TheRubbedTowelStaysPutAndKeepsItsProgress) {
 
   holdOn("cloth1Drag", "cloth1Drag", 3);
   EXPECT_THAT(stage.ticksOf("sequence", "TowelOpen_Wait"), SizeIs(1));
+}
+
+TEST_F(Blenders, TheSinkDoesNotShowAgainBehindTheShrinkingTowel) {
+  const auto sinkIsDrawn = [this] {
+    Frame frame;
+    game.engine().compose(frame);
+    return std::ranges::any_of(
+        frame.batches, [](const Batch& batch) { return batch.sprite == &find("PopUp6").sprite(); });
+  };
+  level().bringTowel();
+  stage.run(0.5);
+  EXPECT_TRUE(sinkIsDrawn());
+
+  stage.run(1.5);
+  for (const float scale : {0.5F, 0.F}) {
+    find("PopUp7").setScale({scale, scale});
+    EXPECT_FALSE(sinkIsDrawn());
+  }
 }
 
 }  // namespace
