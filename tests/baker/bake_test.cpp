@@ -81,11 +81,11 @@ TEST_F(Bake, MeasuresInkInWorldUnitsWithYUp) {
   EXPECT_FALSE(png("wall").hasAlpha);
 }
 
-TEST_F(Bake, WritesStraightAlphaAndBleedsColourIntoTheMargin) {
+TEST_F(Bake, WritesStraightAlphaAndAClearMargin) {
   bake(R"(<circle id="tint" r="20" fill="red" opacity=".5"/>)");
 
   EXPECT_EQ(png("tint").centre(), (Rgba{255, 0, 0, 128}));
-  EXPECT_EQ(png("tint").atMiddleRow(0), (Rgba{255, 0, 0, 0}));
+  EXPECT_EQ(png("tint").atMiddleRow(0)[3], 0);
 }
 
 TEST_F(Bake, LightsAShapeUnderItsOutline) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bake/picture.h"
+#include "bake/png_writer.h"
 
 namespace tv {
 namespace {

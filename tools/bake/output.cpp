@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "bake/picture.h"
+#include "bake/png_writer.h"
 
 namespace tv {
 namespace {

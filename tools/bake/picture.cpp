@@ -2,17 +2,14 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tv {
 namespace {
 
 constexpr int kMargin = 2;
-constexpr int kBleedDepth = 4;
 constexpr Area kSearchArea{-1600, -1600, 3200, 3200};
 constexpr double kSearchScale = 0.08;
 // Ink fainter than this share of the strongest is shadow or glow, and is left out of the box.
@@ -111,46 +108,6 @@ Area solidArea(const Picture& picture) {
   return areaOf(picture, *findInk(picture, static_cast<int>(std::ceil(strongest * kSolidShare))));
 }
 
-using Rgba = std::array<uint8_t, 4>;
-
-Rgba straight(uint32_t pixel) {
-  const uint32_t alpha = pixel >> 24;
-  if (alpha == 0) return {};
-  const auto channel = [&](int shift) {
-    return static_cast<uint8_t>(std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
-  };
-  return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
-}
-
-// Clear pixels take the colour of the nearest ink, ring by ring; those further out are white.
-void bleed(std::vector<Rgba>& pixels, int width, int height) {
-  std::vector<uint8_t> coloured(pixels.size());
-  std::vector<int> ring;
-  for (int i = 0; i < width * height; ++i) {
-    coloured[i] = pixels[i][3] > 0;
-    if (coloured[i]) {
-      ring.push_back(i);
-    } else {
-      pixels[i] = {255, 255, 255, 0};
-    }
-  }
-  for (int depth = 0; depth < kBleedDepth; ++depth) {
-    std::vector<int> next;
-    for (const int from : ring) {
-      const int column = from % width, row = from / width;
-      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, height - 1); ++y) {
-        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, width - 1); ++x) {
-          const int to = y * width + x;
-          if (std::exchange(coloured[to], 1)) continue;
-          pixels[to] = {pixels[from][0], pixels[from][1], pixels[from][2], 0};
-          next.push_back(to);
-        }
-      }
-    }
-    ring = std::move(next);
-  }
-}
-
 }  // namespace
 
 Surface Picture::surface() {
@@ -181,25 +138,6 @@ Picture paint(const Document& document, double scale) {
       picture.box = document.box ? *document.box : solidArea(picture);
       return picture;
     }
-  }
-}
-
-void writePng(const Picture& picture, const std::filesystem::path& path) {
-  std::vector<Rgba> pixels(picture.pixels.size());
-  std::ranges::transform(picture.pixels, pixels.begin(), straight);
-  const bool opaque = alphaOf(std::ranges::min(picture.pixels)) == 255;
-  if (!opaque) bleed(pixels, picture.width, picture.height);
-
-  std::vector<uint8_t> bytes;
-  for (const Rgba& pixel : pixels) {
-    bytes.insert(bytes.end(), pixel.begin(), pixel.begin() + (opaque ? 3 : 4));
-  }
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(picture.width),
-                  .height = static_cast<png_uint_32>(picture.height),
-                  .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
-  if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr)) {
-    throw std::runtime_error(fmt::format("{}: {}", path.string(), image.message));
   }
 }
 

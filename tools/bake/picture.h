@@ -30,7 +30,4 @@ Area estimateArea(const Document& document);
 // Draws the document at `scale` pixels to an SVG unit, and trims it to its ink.
 Picture paint(const Document& document, double scale);
 
-// Straight alpha, with colour bled into the clear pixels so that scaling leaves no dark fringe.
-void writePng(const Picture& picture, const std::filesystem::path& path);
-
 }  // namespace tv
