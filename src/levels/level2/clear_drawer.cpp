@@ -91,6 +91,7 @@ Sequence L2Scene1S::opening() {
 
 Sequence L2Scene1S::Drawer_Btn() {
   disarmTap("drawer-front", kDrawerHint);
+  find("drawer-front").setColliderEnabled(false);
   hide("drawer-front");
   play("Select1Sound");
   Drawer.activate();
@@ -149,6 +150,7 @@ Sequence L2Scene1S::BrushBox_fun() {
 Sequence L2Scene1S::TissueBBtn() {
   play("Select1Sound");
   disarmTap("tissue-box", kTissueBoxHint);
+  find("tissue-box").setColliderEnabled(false);
   co_await wait(0.1);
 
   show("tissue");

@@ -57,7 +57,6 @@ class L2Scene1S : public LevelController {
   int z = 0;               // which break of the zip is next
   WipeGesture z1, z2, z3;  // gluing, drying and dusting
   bool check = false;      // the zip waits for a swipe
-  SwipeGesture zipSwipe;
 
   // The spilt foundation (cap_foundation.cpp).
   struct FoundationPiece;
@@ -125,7 +124,6 @@ class L2Scene1S : public LevelController {
   Sequence Thread1_Wait();
   Sequence Thread2_Wait();
   bool check1 = false;  // the strip waits for a swipe
-  SwipeGesture stripSwipe;
 
   // Putting the puff together and its kit away (finish_puff.cpp).
   void setUpPuffFinishing();
@@ -201,6 +199,7 @@ class L2Scene1S : public LevelController {
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;
   Vec2 lastPos{0, 0};  // where the last stroke of any tool was counted
+  SwipeGesture swipe;  // on the zip, and on the strip
 };
 
 void addLevel2Components(ComponentRegistry& registry);

@@ -186,7 +186,7 @@ Sequence L2Scene1S::DryGlue_Wait() {
 }
 
 void L2Scene1S::pollZipSwipe() {
-  if (!check || !zipSwipe.poll() || !zipSwipe.down()) return;
+  if (!check || !swipe.poll() || !swipe.down()) return;
   check = false;
   kSwipeHint.hide();
   ZipOpen_fun();

@@ -229,7 +229,7 @@ Sequence L2Scene1S::Scissor2Cutting_Wait() {
 }
 
 void L2Scene1S::pollStripSwipe() {
-  if (!check1 || !stripSwipe.poll() || !stripSwipe.down()) return;
+  if (!check1 || !swipe.poll() || !swipe.down()) return;
   check1 = false;
   kSwipeHint.hide();
   strip1_fun();
