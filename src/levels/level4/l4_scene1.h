@@ -66,7 +66,7 @@ class L4Scene1 : public LevelController {
   Sequence swapFunnelForCap(Hint funnelHint, float upTo, std::string cap, Hint capHint);
   Sequence AddWater_btn();
   Sequence Cap1PU3_Wait();
-  Sequence Clock__Wait();
+  Sequence Clock__Wait();  // NOLINT(bugprone-reserved-identifier)
   Sequence Perfume3Cap_Btn();
   Sequence waterJug_Wait();
   Sequence AddWater2_btn();
