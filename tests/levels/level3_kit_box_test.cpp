@@ -82,6 +82,20 @@ TEST_F(KitBoxAndLipstick, MeltingPausesAwayFromTheStumpAndTakes240Steps) {
   EXPECT_FALSE(find("DryerSound").playing());
 }
 
+TEST_F(KitBoxAndLipstick, TheMarkerReachesItsStopThoughTheTowelIsPutDownOnAMilestone) {
+  level().SubScene2.activate();
+  level().LSInner_Wait();
+  stage.run(1);
+  stage.carry("TowelPu2", {0, 0.5});
+  const Object marker = find("Bar2DM");
+  ASSERT_EQ(level().helper1.count, 2);
+
+  stage.release();  // its jump back is the third stroke
+  stage.run(5);
+  EXPECT_NEAR(marker.localPosition().x, 1.288, 0.01);
+  EXPECT_NEAR(find("LipstickMelt").alpha(), 0.8, 0.01);
+}
+
 TEST_F(KitBoxAndLipstick, TheDryerColliderMeltsOnceForEachTaggedContact) {
   stage.open(R"(
     {"name": "BrokenLipstick2", "sprite": "shared/ui/ring", "tag": "DryL2", "collider": [1, 1]},

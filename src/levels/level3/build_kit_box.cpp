@@ -1,6 +1,7 @@
 // The child builds a rack from the cut card, puts the lid on the box, and sets two racks in it.
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level3/l3_scene1.h"
 
@@ -13,6 +14,7 @@ const Hint kRackHint{"BoxPU1PartsInd", "BoxPU1PartsAnim"};
 const Hint kLidHint{"BoxUperInd", "BoxUperAnim"};
 const Hint kKitHint{"KitBarInd", "KitBarID"};
 
+constexpr Rect kOverBox = Rect::spanning(-1.68, 1.54, -0.19, 1.84);
 constexpr float kPieceTrayY = -3.709034;
 constexpr float kKitTrayY = -4.34;
 
@@ -58,9 +60,7 @@ void L3Scene1::setUpKitBox(Fields& fields) {
     rule<L3SubScene1_Drag>(piece.onTray, fromTray(kPieceHint, piece.outline, fit));
   }
 
-  rule<L3SubScene1_Drag>("BoxUper", {.drag = [] { kLidHint.hide(); },
-                                     .target = Rect::spanning(-1.68, 1.54, -0.19, 1.84),
-                                     .drop = [this] { BoxKitComp_Wait(); }});
+  rule<L3SubScene1_Drag>("BoxUper", hintedDrag(kLidHint, kOverBox, [this] { BoxKitComp_Wait(); }));
 
   for (const Kit& kit : kKits) {
     const auto place = [this, &kit, inBox = fields.object(kit.field)] {
@@ -78,9 +78,7 @@ void L3Scene1::offerCutCard() { armTap("Rac", kCutCardHint); }
 
 // The cut card folds into the rack's frame, and a tray brings its three pieces.
 Sequence L3Scene1::Rac_fun() {
-  disarmTap("Rac", kCutCardHint);
-  find("Rac").setColliderEnabled(false);
-  play("Select2Sound");
+  takeTap("Rac", kCutCardHint);
   co_await wait(0.02);
 
   hide("Rac");
@@ -111,10 +109,8 @@ Sequence L3Scene1::RackComp_fun() {
 
 // The rack makes way for the box, which still lacks its lid.
 Sequence L3Scene1::BoxBtn_fun() {
-  disarmTap("BoxUpperComp", kRackHint);
-  find("BoxUpperComp").setColliderEnabled(false);
+  takeTap("BoxUpperComp", kRackHint);
   show("FinalBox");
-  play("Select2Sound");
   co_await wait(0.05);
 
   find("BoxUpperComp").moveLocal({8.57, -0.33}, 0.5, Ease::Linear);
@@ -126,8 +122,7 @@ Sequence L3Scene1::BoxBtn_fun() {
   arrive("BoxUper", {2.58, -3.34}, 0.4);
   co_await wait(0.44);
 
-  kLidHint.show();
-  makeDraggable<L3SubScene1_Drag>("BoxUper");
+  offer<L3SubScene1_Drag>("BoxUper", kLidHint);
 }
 
 // Behind the closing pop-up the loose lipsticks are cleared away; a tray brings two new racks.

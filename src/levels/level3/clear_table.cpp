@@ -5,6 +5,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/hinted_drag.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
@@ -26,6 +27,8 @@ constexpr std::array<L3Scene1::Rubbish, 4> kRubbish{{
     {"L24_Wait", "L24", "Indcircle4", 9, -84.72F},
 }};
 
+const Hint kSpongeHint{"SpongeInd", "SpongeAnim"};
+
 const Rect kBinMouth = Rect::spanning(-0.33, 0.891, -2.246, -2.02);
 
 }  // namespace
@@ -42,7 +45,12 @@ void L3Scene1::setUpClearing() {
     dust.spots.push_back(
         dustSpot(fmt::format("D{}", n), light ? 0.24F : 0.17F, n >= 17 ? 0.1F : 0.05F));
   }
-  rule<L3Scene1Drag>("CleaningSponge", dust.clothRule(Bar1));
+  DragRule wiping = dust.clothRule(Bar1);
+  wiping.press = [pickUp = wiping.press](const Object& sponge) {
+    kSpongeHint.hide();
+    pickUp(sponge);
+  };
+  rule<L3Scene1Drag>("CleaningSponge", wiping);
 }
 
 void L3Scene1::pollGates() {
@@ -114,7 +122,7 @@ Sequence L3Scene1::DustClean_fun() {
   co_await wait(0.52);
 
   DustCheck = true;
-  makeDraggable<L3Scene1Drag>("CleaningSponge");
+  offer<L3Scene1Drag>("CleaningSponge", kSpongeHint);
 }
 
 }  // namespace tv

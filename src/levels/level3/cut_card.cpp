@@ -136,9 +136,7 @@ Sequence cutAlong(const Cut* cut) {
 void L3Scene1::setUpCard(Fields& fields) {
   P1 = fields.object("P1");
   rule<L3SubScene1_Drag>("scale", fromTray(kRulerHint, "ScaleP1React", [this] { Scale_Wait(); }));
-  rule<L3SubScene1_Drag>(
-      "pencil",
-      {.drag = [] { kPencilHint.hide(); }, .target = "ScaleP1", .drop = [this] { Pencil_Wait(); }});
+  rule<L3SubScene1_Drag>("pencil", hintedDrag(kPencilHint, "ScaleP1", [this] { Pencil_Wait(); }));
   rule<L3SubScene1_Drag>("L1PU1",
                          fromTray(kLipstickHint, "L1PU1DMReact", [this] { LIPU1_Wait(); }));
   rule<L3SubScene1_Drag>(
@@ -300,10 +298,8 @@ Sequence L3Scene1::L2Vertical_Wait() {
 
 void L3Scene1::offerScissors() {
   const Cut& cut = kCuts[z2];
-  rule<L3SubScene1_Drag>("scissorClose",
-                         {.drag = [&cut] { cut.hint.hide(); },
-                          .target = cut.target,
-                          .drop = [this] { z2 == 0 ? Scissor1_Wait() : Scissor2_Wait(); }});
+  const auto snip = [this] { z2 == 0 ? Scissor1_Wait() : Scissor2_Wait(); };
+  rule<L3SubScene1_Drag>("scissorClose", hintedDrag(cut.hint, cut.target, snip));
   offer<L3SubScene1_Drag>("scissorClose", cut.hint);
 }
 

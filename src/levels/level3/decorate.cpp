@@ -15,9 +15,9 @@ void dress(const Object& copy, const Design& design, std::initializer_list<const
 }
 
 void arrange(const Object& copy, const Design& design, const L3Scene1::DesignPlaces& places) {
-  copy.setLocalPosition(places[0].at(design.index));
+  copy.setLocalPosition(design.placeIn(places[0]));
   for (int part = 0; part < 3; ++part) {
-    copy.child(part).setLocalPosition(places[part + 1].at(design.index));
+    copy.child(part).setLocalPosition(design.placeIn(places[part + 1]));
   }
 }
 

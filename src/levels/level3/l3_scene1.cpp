@@ -37,16 +37,10 @@ void L3Scene1::configure(Fields& fields) {
 
 void L3Scene1::update() {
   pollGates();
-
-  helper1.poll(lastPos);
-
-  for (StrokeCounter* counter : {&helper2, &helper3, &helper4, &helper5, &helper9}) {
+  for (StrokeCounter* counter :
+       {&helper1, &helper2, &helper3, &helper4, &helper5, &helper6, &helper7, &helper8, &helper9}) {
     counter->poll(lastPos);
   }
-
-  helper6.poll(lastPos);
-  helper7.poll(lastPos);
-  helper8.poll(lastPos);
 }
 
 Sequence L3Scene1::openPopUp(std::string panel) {

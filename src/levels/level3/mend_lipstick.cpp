@@ -61,9 +61,7 @@ void L3Scene1::setUpLipstickRepair(Fields& fields) {
   LSCompFlip_fun.flip = [](bool turned) { find("LSUpper").setFlipX(turned); };
   UppercapFlip_fun.testsFirst = LSCompFlip_fun.testsFirst = true;
 
-  rule<L3SubScene2Drag>(
-      "Switch2",
-      {.drag = [] { kPlugHint.hide(); }, .target = "Board", .drop = [this] { Switch_Wait(); }});
+  rule<L3SubScene2Drag>("Switch2", hintedDrag(kPlugHint, "Board", [this] { Switch_Wait(); }));
 
   stumpMelt = {.sprites = {"BrokenLipstick2"}, .alphaStep = -kMeltStep, .progressStep = 0.00419};
   const auto putDryerDown = [this] {
