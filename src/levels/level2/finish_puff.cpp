@@ -35,8 +35,7 @@ Sequence L2Scene1S::offerPuffTop() {
   find("puffUperPart").moveLocal({1.08, -1.43}, 0.4, Ease::Linear);
   co_await wait(0.43);
 
-  kTopHint.show();
-  makeDraggable<L2PU5Drag>("puffUperPart");
+  offer<L2PU5Drag>("puffUperPart", kTopHint);
 }
 
 // The plush lies on the foam.
@@ -51,8 +50,7 @@ Sequence L2Scene1S::PuffUperPart_Wait() {
   arrive("puffStrip", {1.38, -1.68}, 0.4);
   co_await wait(0.43);
 
-  kRibbonHint.show();
-  makeDraggable<L2PU5Drag>("puffStrip");
+  offer<L2PU5Drag>("puffStrip", kRibbonHint);
 }
 
 // The puff has its ribbon, and the kit comes back for it.
@@ -80,8 +78,7 @@ Sequence L2Scene1S::PuffStripComp_Wait() {
   arrive("FinalPuffIn", {1.19, -1.67}, 0.44);
   co_await wait(0.47);
 
-  kPuffHint.show();
-  makeDraggable<L2PU5Drag>("FinalPuffIn");
+  offer<L2PU5Drag>("FinalPuffIn", kPuffHint);
 }
 
 // The puff lies in the kit.
@@ -96,8 +93,7 @@ Sequence L2Scene1S::FinalPuff_Wait() {
   arrive("FPKit1CapFinal", {1.19, -1.49}, 0.44);
   co_await wait(0.47);
 
-  kCapHint.show();
-  makeDraggable<L2PU5Drag>("FPKit1CapFinal");
+  offer<L2PU5Drag>("FPKit1CapFinal", kCapHint);
 }
 
 // The kit is shut, and a tray brings it to the drawer with another.
@@ -116,8 +112,7 @@ Sequence L2Scene1S::FPFinalCap_Wait() {
   find("barFPPU5").moveLocal({-0.13, -2.818}, 0.4, Ease::Linear);
   co_await wait(0.42);
 
-  kTrayHint.show();
-  makeDraggable<L2PU5Drag>("FPKit1");
+  offer<L2PU5Drag>("FPKit1", kTrayHint);
 }
 
 void L2Scene1S::DrawerKit1_fun() {

@@ -131,8 +131,7 @@ Sequence L2Scene1S::offerFoam() {
   arrive("SprayPu7", kSprayRest, 0.45);
   co_await wait(0.47);
 
-  kSprayHints[0].show();
-  makeDraggable<L2PU7Drag>("SprayPu7");
+  offer<L2PU7Drag>("SprayPu7", kSprayHints[0]);
 }
 
 Sequence L2Scene1S::Sray1_Wait() {
@@ -147,8 +146,7 @@ Sequence L2Scene1S::Sray1_Wait() {
 
   co_await squirtFoam("BlushSpray1");
 
-  kSprayHints[++z5].show();
-  makeDraggable<L2PU7Drag>(spray);
+  offer<L2PU7Drag>(spray, kSprayHints[++z5]);
 }
 
 Sequence L2Scene1S::Sray2_Wait() {
@@ -190,8 +188,7 @@ Sequence L2Scene1S::PresserPU7() {
   arrive("PresserBlushon", {1.35, -1.48}, 0.42);
   co_await wait(0.44);
 
-  kPresserHint.show();
-  makeDraggable<L2PU7Drag>("PresserBlushon");
+  offer<L2PU7Drag>("PresserBlushon", kPresserHint);
 }
 
 // Two presses flatten the paste, and the stick comes back to smooth it.
@@ -242,8 +239,7 @@ Sequence L2Scene1S::PU7Kits_fun() {
   find("barBlushPu7").moveLocal({-0.12, -2.818}, 0.5, Ease::Linear);
   co_await wait(0.52);
 
-  kTrayHint.show();
-  makeDraggable<L2PU7Drag2>("BlushPu7");
+  offer<L2PU7Drag2>("BlushPu7", kTrayHint);
 }
 
 // The drawer is full: the next level is unlocked, and the decorating begins.

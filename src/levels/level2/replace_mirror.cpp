@@ -126,8 +126,7 @@ Sequence L2Scene1S::MirrorBack_fun() {
   arrive("GluePU7", kGlueRest, 0.4);
   co_await wait(0.42);
 
-  kGlueHint.show();
-  makeDraggable<L2PU7Drag>("GluePU7");
+  offer<L2PU7Drag>("GluePU7", kGlueHint);
 }
 
 // The bottle zigzags down the mirror's back, while the mask draws back from the line of glue.
@@ -187,8 +186,7 @@ Sequence L2Scene1S::GlueMirror_Wait() {
   arrive("MirrorPu7", {1.229701, -1.686738}, 0.4);
   co_await wait(0.42);
 
-  kNewMirrorHint.show();
-  makeDraggable<L2PU7Drag>("MirrorPu7");
+  offer<L2PU7Drag>("MirrorPu7", kNewMirrorHint);
 }
 
 Sequence L2Scene1S::FinalMirror_Wait() {

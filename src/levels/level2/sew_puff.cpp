@@ -187,8 +187,7 @@ Sequence L2Scene1S::DamagePuff() {
   arrive("scissor2", kScissorsRest, 0.4);
   co_await wait(0.42);
 
-  kPlushHint.show();
-  makeDraggable<L2PU5Drag>("scissor2");
+  offer<L2PU5Drag>("scissor2", kPlushHint);
 }
 
 // The plush top is cut out and goes with the mat; the foam comes.
@@ -246,8 +245,7 @@ Sequence L2Scene1S::strip1_fun() {
   arrive("scissorThread", kScissorsRest, 0.4);
   co_await wait(0.42);
 
-  kLooseThreadHint.show();
-  makeDraggable<L2PU5Drag>("scissorThread");
+  offer<L2PU5Drag>("scissorThread", kLooseThreadHint);
 }
 
 // The loose threads are snipped off, and the scissors make way for the needle.
@@ -287,8 +285,7 @@ Sequence L2Scene1S::Strip2Cutting_Wait() {
   arrive("threadNail", kNeedleRest, 0.43);
   co_await wait(0.45);
 
-  kFirstSeamHint.show();
-  makeDraggable<L2PU5Drag>("threadNail");
+  offer<L2PU5Drag>("threadNail", kFirstSeamHint);
 }
 
 // The needle runs along the lower edge, and comes back for the upper one.
@@ -311,8 +308,7 @@ Sequence L2Scene1S::Thread1_Wait() {
   swapSprites(sewing, resting);
   co_await wait(0.53);
 
-  kSecondSeamHint.show();
-  makeDraggable<L2PU5Drag>(sewing);
+  offer<L2PU5Drag>(sewing, kSecondSeamHint);
 }
 
 // The needle runs along the upper edge; then it and the ribbon leave.

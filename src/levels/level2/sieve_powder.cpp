@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kDimOrder = 13;
 constexpr int kDropCount = 9;
+constexpr std::array<float, 2> kHeapAfterPress{0.5, 0};
 constexpr Vec2 kPresserRest{1.44, -1.56};
 constexpr Vec2 kPresserUp{-0.22, 3.19};
 constexpr Vec2 kPresserDown{-0.22, 2.12};
@@ -111,7 +112,7 @@ Sequence L2Scene1S::FPKit1Cap_fun() {
   play("Select1Sound");
   disarmTap("KitCPCapFinal", kClosedKitHint);
   find("KitCPCapFinal").setColliderEnabled(false);
-  hide("KitCPCapFinal");
+  hide("KitCPCapFinal", "KitCPCapWear");
   lid.show();
   co_await wait(0.07);
 
@@ -150,8 +151,7 @@ Sequence L2Scene1S::KitCrushedP_fun() {
   arrive("CPowderIn", {1.64, -1.81}, 0.4);
   co_await wait(0.42);
 
-  kCrumbsHint.show();
-  makeDraggable<L2PU6Drag>("CPowderIn");
+  offer<L2PU6Drag>("CPowderIn", kCrumbsHint);
 }
 
 // The crumbs are tipped onto the sieve.
@@ -165,6 +165,7 @@ Sequence L2Scene1S::CPMixture_Wait() {
   co_await wait(0.17);
 
   find("MixBoxPowder").fade(1, 1.2);
+  find("CPowderInCrumbs").scaleTo({0, 0}, 1.2, Ease::Linear);
   co_await wait(1.2);
 
   emptyPan.show();
@@ -181,8 +182,7 @@ Sequence L2Scene1S::CPMixture_Wait() {
   arrive("CrushPPresser", kPresserRest, 0.42);
   co_await wait(0.44);
 
-  kPresserHint.show();
-  makeDraggable<L2PU6Drag>("CrushPPresser");
+  offer<L2PU6Drag>("CrushPPresser", kPresserHint);
 }
 
 // Two presses push the heap through the sieve.
@@ -191,7 +191,7 @@ Sequence L2Scene1S::PowderPresse_Wait() {
   co_await wait(0.07);
 
   presser.moveLocal(kPresserUp, 0.2, Ease::Linear);
-  for (int pressesLeft = 1; pressesLeft >= 0; --pressesLeft) {
+  for (const float heapLeft : kHeapAfterPress) {
     co_await wait(0.2);
 
     presser.moveLocal(kPresserDown, 0.4, Ease::Linear);
@@ -201,7 +201,8 @@ Sequence L2Scene1S::PowderPresse_Wait() {
     co_await wait(0.2);
 
     stop("CrushPParticles");
-    find("MixBoxPowder").scaleTo(Vec2{0.5F * static_cast<float>(pressesLeft)}, 0.8);
+    find("MixBoxPowder").scaleTo(Vec2{heapLeft}, 0.8);
+    find("MixBoxLevel").scaleY(1 - heapLeft, 0.8);
     presser.moveLocal(kPresserUp, 0.2, Ease::Linear);
   }
   co_await wait(0.4);
@@ -226,7 +227,7 @@ Sequence L2Scene1S::MixPBack_Wait() {
   find("PowderMixBox").setColliderEnabled(false);
   co_await wait(0.12);
 
-  hide("PowderMixBox");
+  hide("PowderMixBox", "MixBoxSifted");
   openBox.show();
   co_await wait(0.12);
 
@@ -245,8 +246,7 @@ Sequence L2Scene1S::MixPBack_Wait() {
   arrive("MixBackIn", {1.53, -2.08}, 0.4);
   co_await wait(0.42);
 
-  kFinePowderHint.show();
-  makeDraggable<L2PU6Drag>("MixBackIn");
+  offer<L2PU6Drag>("MixBackIn", kFinePowderHint);
 }
 
 Sequence L2Scene1S::FinalPowderFP_Wait() {
@@ -257,7 +257,7 @@ Sequence L2Scene1S::FinalPowderFP_Wait() {
   co_await wait(0.05);
 
   find("KitEmptyCPowder").fade(1, 1.7);
-  find("MixBackInPowder").fade(0, 1.7, Ease::InOutSine);
+  find("MixBackInPowder").scaleTo({0, 0}, 1.7, Ease::Linear);
   co_await wait(1.7);
 
   stop("MixPowderPart", "PowderSound");
@@ -272,8 +272,7 @@ Sequence L2Scene1S::FinalPowderFP_Wait() {
   arrive("SprayBack", {1.52, -1.57}, 0.47);
   co_await wait(0.49);
 
-  kSprayHint.show();
-  makeDraggable<L2PU6Drag>("SprayBack");
+  offer<L2PU6Drag>("SprayBack", kSprayHint);
 }
 
 // Two squirts wet the loose powder, and it sets smooth.
@@ -306,8 +305,7 @@ Sequence L2Scene1S::SprayPU6_Wait() {
   arrive("PU6CPCap", {1.29, -1.6}, 0.42);
   co_await wait(0.44);
 
-  kLidHint.show();
-  makeDraggable<L2PU6Drag>("PU6CPCap");
+  offer<L2PU6Drag>("PU6CPCap", kLidHint);
 }
 
 // The lid is on: the pop-up closes, and a tray brings three kits.
