@@ -49,10 +49,10 @@ void disarmTap(const Named& target, const Hint& hint) {
   hint.hide();
 }
 
-void takeTap(const Named& target, const Hint& hint) {
+void takeTap(const Named& target, const Hint& hint, const char* sound) {
   disarmTap(target, hint);
   target.setColliderEnabled(false);
-  play("Select2Sound");
+  play(sound);
 }
 
 void HintIndicator::configure(Fields& fields) {

@@ -27,7 +27,7 @@ void armTapAgain(const Named& target, const Hint& hint, const std::string& handl
 // The first thing that a tap handler does: the button is dead from then on.
 void disarmTap(const Named& target, const Hint& hint);
 // The same, with the collider off too, and the sound of a tap.
-void takeTap(const Named& target, const Hint& hint);
+void takeTap(const Named& target, const Hint& hint, const char* sound = "Select2Sound");
 
 // Makes the tween of a hint that acts out its gesture. It reads the places of the objects that it
 // names while it plays, so it cannot point to where they are not.

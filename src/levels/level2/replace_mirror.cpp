@@ -63,9 +63,7 @@ Sequence L2Scene1S::On_SubScene7() {
 }
 
 Sequence L2Scene1S::BlushOnPu7_fun() {
-  play("LidOpen");
-  disarmTap("BlushOnPu7", kKitHint);
-  find("BlushOnPu7").setColliderEnabled(false);
+  takeTap("BlushOnPu7", kKitHint, "LidOpen");
   co_await wait(0.05);
 
   hide("BlushOnPu7");
@@ -77,9 +75,7 @@ Sequence L2Scene1S::BlushOnPu7_fun() {
 
 // The shards fall out, and the kit makes way for a new mirror.
 Sequence L2Scene1S::MirrorBP_fun() {
-  play("Put2Sound");
-  disarmTap("BrokenMirror", kBrokenMirrorHint);
-  find("BrokenMirror").setColliderEnabled(false);
+  takeTap("BrokenMirror", kBrokenMirrorHint, "Put2Sound");
   co_await wait(0.06);
 
   hide("BrokenMirror");
@@ -114,9 +110,7 @@ Sequence L2Scene1S::MirrorBP_fun() {
 
 // The new mirror is turned over.
 Sequence L2Scene1S::MirrorBack_fun() {
-  Panel_Sound();
-  disarmTap("MirrorBlush", kTurnOverHint);
-  find("MirrorBlush").setColliderEnabled(false);
+  takeTap("MirrorBlush", kTurnOverHint, "PanelSound");
   co_await wait(0.06);
 
   show("MirrorBack");

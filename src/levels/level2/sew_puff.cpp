@@ -134,9 +134,7 @@ Sequence L2Scene1S::On_SubScene5() {
 // The kit is shaken until its cap comes off.
 Sequence L2Scene1S::FacePowderCap() {
   const Object kit = find("FacePowderKit1");
-  play("Select1Sound");
-  disarmTap("FPKit1Cap", kCapHint);
-  find("FPKit1Cap").setColliderEnabled(false);
+  takeTap("FPKit1Cap", kCapHint, "Select1Sound");
   co_await wait(0.1);
 
   kit.moveLocal({0.12, 0.98}, 0.2, Ease::Linear).loop(Loop::Yoyo, 4);
@@ -156,9 +154,7 @@ Sequence L2Scene1S::FacePowderCap() {
 Sequence L2Scene1S::DamagePuff() {
   const Object puff = find("FPKit1PuffDamage");
   const Object kit = find("FacePowderKit1");
-  play("Select1Sound");
-  disarmTap(puff, kWornPuffHint);
-  puff.setColliderEnabled(false);
+  takeTap(puff, kWornPuffHint, "Select1Sound");
   co_await wait(0.05);
 
   puff.setEffectEnabled(true);

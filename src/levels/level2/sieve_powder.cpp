@@ -109,9 +109,7 @@ Sequence L2Scene1S::On_SubScene6() {
 // The lid comes off and shows the powder in pieces.
 Sequence L2Scene1S::FPKit1Cap_fun() {
   const Object lid = find("KitCPCap");
-  play("Select1Sound");
-  disarmTap("KitCPCapFinal", kClosedKitHint);
-  find("KitCPCapFinal").setColliderEnabled(false);
+  takeTap("KitCPCapFinal", kClosedKitHint, "Select1Sound");
   hide("KitCPCapFinal", "KitCPCapWear");
   lid.show();
   co_await wait(0.07);
@@ -137,9 +135,7 @@ Sequence L2Scene1S::FPKit1Cap_fun() {
 // The kit makes way for the sieve box, and its pan comes back on its own.
 Sequence L2Scene1S::KitCrushedP_fun() {
   const Object kit = find("KitCrushedPowder");
-  play("Select1Sound");
-  disarmTap(kit, kOpenKitHint);
-  kit.setColliderEnabled(false);
+  takeTap(kit, kOpenKitHint, "Select1Sound");
   co_await wait(0.07);
 
   kit.moveLocal({7.1, -0.45}, 0.43, Ease::Linear);
@@ -222,9 +218,7 @@ Sequence L2Scene1S::PowderPresse_Wait() {
 // The box opens on fine powder and leaves; the empty kit and a jug of the powder come in.
 Sequence L2Scene1S::MixPBack_Wait() {
   const Object openBox = find("PowderMixBack");
-  Panel_Sound();
-  disarmTap("PowderMixBox", kMixBoxHint);
-  find("PowderMixBox").setColliderEnabled(false);
+  takeTap("PowderMixBox", kMixBoxHint, "PanelSound");
   co_await wait(0.12);
 
   hide("PowderMixBox", "MixBoxSifted");
@@ -257,7 +251,7 @@ Sequence L2Scene1S::FinalPowderFP_Wait() {
   co_await wait(0.05);
 
   find("KitEmptyCPowder").fade(1, 1.7);
-  find("MixBackInPowder").scaleTo({0, 0}, 1.7, Ease::Linear);
+  find("MixBackInPowder").scaleX(0, 1.7, Ease::Linear);
   co_await wait(1.7);
 
   stop("MixPowderPart", "PowderSound");
