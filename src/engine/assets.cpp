@@ -66,6 +66,7 @@ void Assets::readSheet(const std::string& sheet) {
       const std::string name = fmt::format("{}/{}", sheet, id);
       sprites_[name] = {name, fmt::format("{}/art/{}.png", folder_, name),
                         rectFrom(drawing.at("picture")), rectFrom(drawing.at("box"))};
+      if (drawing.contains("solid")) sprites_[name].solid = rectFrom(drawing.at("solid"));
     }
   } catch (const nlohmann::json::exception& failure) {
     throw FatalError(fmt::format("{}: {}", index, failure.what()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,10 +19,11 @@ class FatalError : public std::runtime_error {
 
 // One baked drawing. Sprites live as long as the engine, so their addresses identify them.
 struct Sprite {
-  std::string name;  // "sheet/drawing"
-  std::string file;  // the PNG
-  Rect picture;      // what the PNG covers, in world units around the pivot
-  Rect box;          // what bounds and sprite-sized colliders use
+  std::string name;           // "sheet/drawing"
+  std::string file;           // the PNG
+  Rect picture;               // what the PNG covers, in world units around the pivot
+  Rect box;                   // what bounds and sprite-sized colliders use
+  std::optional<Rect> solid;  // of a large picture: a part that hides all behind it
 };
 
 struct Vertex {

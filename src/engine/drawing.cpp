@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/clipping.h"
 #include "engine/node.h"
@@ -38,6 +39,14 @@ void applyMasks(const SpriteRenderer& renderer, std::vector<Polygon>& polygons) 
   }
 }
 
+// Whether nothing shows through the solid part of its picture.
+bool covers(const Placed& placed) {
+  const auto& renderer = placed.node->renderer;
+  return renderer && renderer->sprite && renderer->sprite->solid && renderer->shown &&
+         renderer->color.a >= 1 && renderer->fill >= 1 && !renderer->flipX && !renderer->effect &&
+         renderer->masks.empty();
+}
+
 class Composer {
  public:
   Composer(const Camera& camera, long now, Frame& frame)
@@ -48,7 +57,9 @@ class Composer {
     std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
       return a.node->order < b.node->order;
     });
+    std::copy_if(placed_.rbegin(), placed_.rend(), std::back_inserter(covers_), covers);
     for (const auto& [node, world] : placed_) {
+      if (!covers_.empty() && covers_.back().node == node) covers_.pop_back();
       if (node->renderer && node->renderer->sprite) drawSprite(*node->renderer, world);
       if (node->particles) drawParticles(*node);
     }
@@ -76,7 +87,16 @@ class Composer {
     const bool rippling = renderer.effect && renderer.effect->enabled;
     auto polygons = meshOf(sprite, world, renderer.fill, rippling ? &*renderer.effect : nullptr);
     applyMasks(renderer, polygons);
+    leaveOutCovered(world.boxAround(sprite.picture), polygons);
     emit(sprite, renderer.color, world, polygons);
+  }
+
+  // Without a graphics card, painting the room behind a pop-up would take half of the frame's time.
+  void leaveOutCovered(const Rect& bounds, std::vector<Polygon>& polygons) const {
+    for (const auto& [node, world] : covers_) {
+      const Rect& solid = *node->renderer->sprite->solid;
+      if (bounds.overlaps(world.boxAround(solid))) polygons = clip(polygons, solid, world, false);
+    }
   }
 
   void drawParticles(const Node& node) {
@@ -130,6 +150,7 @@ class Composer {
   long now_;
   Frame& frame_;
   std::vector<Placed> placed_;
+  std::vector<Placed> covers_;  // those still to be drawn, topmost first
 };
 
 }  // namespace

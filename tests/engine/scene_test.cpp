@@ -94,6 +94,15 @@ TEST_F(Scenes, MasksClipTheParticlesOfAnObjectWithABox) {
   EXPECT_GT(drawnArea(), 0);
 }
 
+TEST_F(Scenes, WhatAnOpaquePanelHidesIsNotDrawn) {
+  stage.open(R"({"sprite": "shared/ui/hand", "order": 1}, {"sprite": "shared/ui/ring", "order": 3},
+                {"name": "panel", "sprite": "shared/places/vanity", "order": 2},
+                {"sprite": "shared/ui/arrow", "at": [3.1, 0]})");
+  EXPECT_EQ(compose().batches.size(), 3U);
+  find("panel").setAlpha(0.9F);
+  EXPECT_EQ(compose().batches.size(), 4U);
+}
+
 TEST_F(Scenes, SoundsAndParticlesKnowWhetherTheyPlay) {
   stage.open(R"({"name": "put", "sound": "put"}, {"name": "hum", "sound": "dryer", "loop": true},
                 {"use": "sparkles", "name": "burst"}, {"use": "bubbles", "name": "foam"})");

@@ -69,6 +69,7 @@ void bakeSheet(const Library& library, const fs::path& out, const fs::path& note
       writePng(picture, png);
       note["fingerprint"] = fingerprint(document);
       note["entry"] = {{"picture", worldBounds(picture.area)}, {"box", worldBounds(picture.box)}};
+      if (const auto solid = opaqueArea(picture)) note["entry"]["solid"] = worldBounds(*solid);
     }
     index[id] = note["entry"];
   }

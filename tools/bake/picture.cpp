@@ -4,12 +4,15 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tv {
 namespace {
 
 constexpr int kMargin = 2;
+constexpr int kLeastOpaquePixels = 600'000;
+constexpr int kSoftEdge = 6;
 constexpr Area kSearchArea{-1600, -1600, 3200, 3200};
 constexpr double kSearchScale = 0.08;
 // Ink fainter than this share of the strongest is shadow or glow, and is left out of the box.
@@ -108,6 +111,16 @@ Area solidArea(const Picture& picture) {
   return areaOf(picture, *findInk(picture, static_cast<int>(std::ceil(strongest * kSolidShare))));
 }
 
+int countSeeThrough(const Picture& picture, const PixelRect& rect) {
+  int count = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      count += alphaOf(picture.pixels[y * picture.width + x]) < 255 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 Surface Picture::surface() {
@@ -139,6 +152,30 @@ Picture paint(const Document& document, double scale) {
       return picture;
     }
   }
+}
+
+std::optional<Area> opaqueArea(const Picture& picture) {
+  // Closes in from whichever side is most see-through.
+  PixelRect rect{0, 0, picture.width, picture.height};
+  while ((rect.right - rect.left) * (rect.bottom - rect.top) >= kLeastOpaquePixels) {
+    const auto [left, top, right, bottom] = rect;
+    const std::array counts = {countSeeThrough(picture, {left, top, left + 1, bottom}),
+                               countSeeThrough(picture, {left, top, right, top + 1}),
+                               countSeeThrough(picture, {right - 1, top, right, bottom}),
+                               countSeeThrough(picture, {left, bottom - 1, right, bottom})};
+    const int most = std::ranges::max(counts);
+    if (most == 0) {
+      if (countSeeThrough(picture, rect) > 0) break;
+      // Smooth scaling softens the edge.
+      return areaOf(picture,
+                    {left + kSoftEdge, top + kSoftEdge, right - kSoftEdge, bottom - kSoftEdge});
+    }
+    if (counts[0] == most) ++rect.left;
+    if (counts[1] == most) ++rect.top;
+    if (counts[2] == most) --rect.right;
+    if (counts[3] == most) --rect.bottom;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tv

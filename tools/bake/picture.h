@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "bake/document.h"
 
@@ -29,5 +30,8 @@ Area estimateArea(const Document& document);
 
 // Draws the document at `scale` pixels to an SVG unit, and trims it to its ink.
 Picture paint(const Document& document, double scale);
+
+// A large rectangle that is opaque throughout, if the picture has one.
+std::optional<Area> opaqueArea(const Picture& picture);
 
 }  // namespace tv
