@@ -47,7 +47,7 @@ struct Frame {
   Vec2 halfView{0, 0};
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
-  // Not drawn now, but active in the scene and so likely to be drawn soon.
+  // Not drawn now, but likely to be drawn soon.
   std::vector<const Sprite*> standby;
 };
 

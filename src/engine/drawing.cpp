@@ -68,11 +68,21 @@ class Composer {
  private:
   void collect(const Node& parent, const Affine& parentWorld) {
     for (const auto& node : parent.children) {
-      if (!node->active) continue;
+      if (!node->active) {
+        if (node->preload) keepAtHand(*node);
+        continue;
+      }
       Affine world = parentWorld * node->local();
       if (node->button) world = world * Affine::of({0, 0}, 0, Vec2(dipOf(*node->button, now_)));
       if (node->renderer || node->particles) placed_.push_back({node.get(), world});
       collect(*node, world);
+    }
+  }
+
+  void keepAtHand(const Node& node) {
+    if (node.renderer && node.renderer->sprite) frame_.standby.push_back(node.renderer->sprite);
+    for (const auto& child : node.children) {
+      if (child->activeSelf) keepAtHand(*child);
     }
   }
 

@@ -63,6 +63,7 @@ struct NodeData {
   std::string name;
   std::string tag;
   bool activeSelf = true;
+  bool preload = false;  // its pictures are kept at hand while it waits to be activated
   bool blocksPresses = false;
   bool unpaused = false;  // takes presses while the game is paused
 

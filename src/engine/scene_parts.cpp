@@ -105,6 +105,7 @@ NodeData readNodeData(Fields& fields, const Node& parent) {
   data.name = fields.text("name", "");
   data.tag = fields.text("tag", "");
   data.activeSelf = fields.flag("active", true);
+  data.preload = fields.flag("preload", false);
   data.blocksPresses = fields.flag("blocks", false);
   data.unpaused = fields.flag("unpaused", parent.unpaused);
   data.position = fields.vec2("at", {0, 0});
