@@ -72,5 +72,30 @@ TEST_F(FlowerPerfume, TheLevelIsCompleteBeforeTheFanfare) {
   EXPECT_FALSE(level().MainPanel.active());
 }
 
+TEST(FinishedGame, EveryRoomIsCleanAndWearsItsMedalAlsoAfterARestart) {
+  const ScratchFolder data;
+  EngineConfig config = testConfig();
+  config.dataFolder = data.path();
+
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted);
+    Game game{config};
+    Stage stage{game.engine()};
+    if (!restarted) {
+      for (const char* unlocked : {"Level2", "Level3", "Level4"}) preferences().setInt(unlocked, 1);
+      game.engine().openScene("Level4");
+      auto* level = findComponent<L4Scene1>();
+      level->SubScene6.activate();
+      level->Perfume6Comp_Btn();
+    }
+
+    game.engine().openScene("LevelSelection");
+    for (const std::string room : {"1", "2", "3", "4"}) {
+      EXPECT_TRUE(game.engine().scene.findActive("L" + room + "ObjectsClean")) << room;
+      EXPECT_TRUE(find("NewInd" + room).shown()) << room;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tv

@@ -63,6 +63,20 @@ TEST_F(VaseAndTrimmings, TheLastRibbonPickedGoesToTheTable) {
   EXPECT_EQ(&find("Perfume7Rib").sprite(), &resourceSprite("Ribbons/Ribbon_5"));
 }
 
+TEST_F(VaseAndTrimmings, TheFirstScissorsCutOnlyOnceCarriedToTheLine) {
+  level->Strip_btn();
+  stage.run(3);
+  const Object scissors = find("ScissorPU5");
+
+  stage.carry(scissors, scissors.position() + Vec2{0.5, 0.5});
+  stage.run(0.5);
+  stage.release();
+  EXPECT_TRUE(stage.ticksOf("sequence", "Scissor1LS_Wait").empty());
+
+  stage.carry(scissors, find("ScissorPU5React1").position());
+  EXPECT_EQ(stage.ticksOf("sequence", "Scissor1LS_Wait").size(), 1);
+}
+
 TEST_F(VaseAndTrimmings, TheWrapSurvivesAReleaseAndEndsOnItsLastStep) {
   const Object band = find("PinkStrip2");
   band.setLocalPosition({0, 0});

@@ -1,6 +1,7 @@
 // The child unseals the vase, soaks three sticks in it, stands three new ones in it and ties a
 // ribbon round its neck.
 
+#include "interaction/hinted_drag.h"
 #include "levels/item_picker.h"
 #include "levels/level4/l4_scene1.h"
 
@@ -40,12 +41,9 @@ void L4Scene1::setUpReedVase(Fields& fields) {
   bind("Ribbon_btn", &L4Scene1::Ribbon_btn);
   bind("RibbonTick_Btn", &L4Scene1::RibbonTick_Btn);
 
-  rule<L4SubScene4_Drag>(
-      "KnifePU4",
-      {.drag = [] { kKnifeHint.hide(); }, .target = kSeal, .drop = [this] { Knife_Wait(); }});
-  rule<L4SubScene4_Drag>("PlierOpen", {.drag = [] { kPliersHint.hide(); },
-                                       .target = kStopperKnob,
-                                       .drop = [this] { PlierOpen_Wait(); }});
+  rule<L4SubScene4_Drag>("KnifePU4", hintedDrag(kKnifeHint, kSeal, [this] { Knife_Wait(); }));
+  rule<L4SubScene4_Drag>("PlierOpen",
+                         hintedDrag(kPliersHint, kStopperKnob, [this] { PlierOpen_Wait(); }));
   trayRules<L4SubScene4_Drag>(kDrySticks, x, [this] { VaseStick_Btn(); });
   trayRules<L4SubScene4_Drag>(kNewSticks, x1, [this] { RibbonPanel_fun(); });
 }
@@ -57,8 +55,7 @@ Sequence L4Scene1::On_SubScene4() {
 }
 
 Sequence L4Scene1::Perfume7PU_fun() {
-  play("Select2Sound");
-  disarmTap("P7", kTableHint);
+  takeTap("P7", kTableHint);
   SubScene4.activate();
   co_await wait(0.07);
 
@@ -71,8 +68,7 @@ Sequence L4Scene1::Perfume7PU_fun() {
 }
 
 Sequence L4Scene1::VaseCap1Btn_fun() {
-  disarmTap("VaseCap1", kCapHint);
-  play("Select2Sound");
+  takeTap("VaseCap1", kCapHint);
   co_await wait(0.05);
 
   find("VaseCap1").moveLocal({-0.005, 9.66}, 0.32, Ease::Linear);
@@ -81,8 +77,7 @@ Sequence L4Scene1::VaseCap1Btn_fun() {
   arrive("KnifePU4", {1.32, -1.66}, 0.54);
   co_await wait(0.58);
 
-  kKnifeHint.show();
-  makeDraggable<L4SubScene4_Drag>("KnifePU4");
+  offer<L4SubScene4_Drag>("KnifePU4", kKnifeHint);
 }
 
 // The knife runs along the seal, and makes way for the pliers.
@@ -110,8 +105,7 @@ Sequence L4Scene1::Knife_Wait() {
   arrive("PlierOpen", {0.68, -2.76}, 0.5);
   co_await wait(0.54);
 
-  kPliersHint.show();
-  makeDraggable<L4SubScene4_Drag>("PlierOpen");
+  offer<L4SubScene4_Drag>("PlierOpen", kPliersHint);
 }
 
 // The pliers grip the stopper, rock it loose and carry it off.
@@ -169,8 +163,7 @@ Sequence L4Scene1::VaseStick_Btn() {
 
 // The soaked sticks rise clear of the neck and leave, and the new ones come.
 Sequence L4Scene1::VaseStick3_Btn() {
-  play("Select2Sound");
-  disarmTap("VaseStick3", kSoakHint);
+  takeTap("VaseStick3", kSoakHint);
   co_await wait(0.15);
 
   hide("VaseStick1", "VaseStick2", "VaseStick3");

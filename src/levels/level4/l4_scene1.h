@@ -114,7 +114,6 @@ class L4Scene1 : public LevelController {
   Sequence Strip_btn();
   Sequence Scissor1LS_Wait();
   Sequence Scissor2US_Wait();
-  void wrapBand(const Object& thread);
   Sequence PinkStrip3_Wait();
   WipeGesture threadWrap{.sprites = {"PinkStrip3"}, .alphaStep = 0.003F, .progressStep = 0.00299F};
   int count2 = 0;  // caps on the band

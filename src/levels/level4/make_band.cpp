@@ -1,5 +1,7 @@
 // The child pulls a worn band off a bottle, and cuts, wraps and caps a new one.
 
+#include "interaction/hinted_drag.h"
+#include "interaction/wiping_tool.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -59,15 +61,15 @@ void L4Scene1::setUpBand() {
   bind("PopUp5", &L4Scene1::PopUp5);
   bind("Strip_btn", &L4Scene1::Strip_btn);
 
-  rule<L4SubScene5_Drag>(kLowerCut.scissors, {.drag = [] { kLowerCutHint.hide(); },
-                                              .target = kLowerCut.snipping,
-                                              .drop = [this] { Scissor1LS_Wait(); }});
-  rule<L4SubScene5_Drag>(kUpperCut.scissors, {.drag = [] { kUpperCutHint.hide(); },
-                                              .target = kUpperCut.snipping,
-                                              .drop = [this] { Scissor2US_Wait(); }});
-  rule<L4SubScene5_Drag>("pink-thread", {.press = [this] { Bar1.activate(); },
-                                         .drag = [this](const Object& thread) { wrapBand(thread); },
-                                         .release = [this] { Bar1.deactivate(); }});
+  rule<L4SubScene5_Drag>(kLowerCut.scissors, hintedDrag(kLowerCutHint, kLowerCut.snipping,
+                                                        [this] { Scissor1LS_Wait(); }));
+  rule<L4SubScene5_Drag>(kUpperCut.scissors, hintedDrag(kUpperCutHint, kUpperCut.snipping,
+                                                        [this] { Scissor2US_Wait(); }));
+  const WipingTool spool{.over = "PinkStrip2", .hint = kThreadHint};
+  rule<L4SubScene5_Drag>("pink-thread", spool.rule(threadWrap, Bar1, [this](const Object& thread) {
+    thread.setLocalPosition(kThreadRest);
+    PinkStrip3_Wait();
+  }));
   trayRules<L4SubScene5_Drag>(kCaps, count2, [this] { GoldOval_Wait(); });
 }
 
@@ -80,8 +82,7 @@ Sequence L4Scene1::On_SubScene5() {
 
 Sequence L4Scene1::PopUp5() {
   SubScene4.deactivate();
-  disarmTap("P8", kTableHint);
-  play("Select2Sound");
+  takeTap("P8", kTableHint);
   co_await wait(0.05);
 
   DimScreen.activate();
@@ -100,8 +101,7 @@ Sequence L4Scene1::PopUp5() {
 // The old band and its bottle leave, and the new band comes with the scissors.
 Sequence L4Scene1::Strip_btn() {
   const Object oldBand = find("PerfumeBtl5Strip");
-  disarmTap(oldBand, kOldBandHint);
-  play("Select2Sound");
+  takeTap(oldBand, kOldBandHint);
   co_await wait(0.05);
 
   oldBand.moveLocal({6.68, -0.38}, 0.5, Ease::Linear);
@@ -121,8 +121,7 @@ Sequence L4Scene1::Strip_btn() {
   arrive(kLowerCut.scissors, kScissorsRest, 0.5);
   co_await wait(0.53);
 
-  kLowerCutHint.show();
-  makeDraggable<L4SubScene5_Drag>(kLowerCut.scissors);
+  offer<L4SubScene5_Drag>(kLowerCut.scissors, kLowerCutHint);
 }
 
 Sequence L4Scene1::Scissor1LS_Wait() {
@@ -131,8 +130,7 @@ Sequence L4Scene1::Scissor1LS_Wait() {
 
   hide(kLowerCut.scissors);
   show(kUpperCut.scissors);
-  kUpperCutHint.show();
-  makeDraggable<L4SubScene5_Drag>(kUpperCut.scissors);
+  offer<L4SubScene5_Drag>(kUpperCut.scissors, kUpperCutHint);
 }
 
 Sequence L4Scene1::Scissor2US_Wait() {
@@ -149,19 +147,7 @@ Sequence L4Scene1::Scissor2US_Wait() {
   arrive("pink-thread", kThreadRest, 0.5);
   co_await wait(0.56);
 
-  kThreadHint.show();
-  makeDraggable<L4SubScene5_Drag>("pink-thread");
-}
-
-void L4Scene1::wrapBand(const Object& thread) {
-  kThreadHint.hide();
-  if (!DropTarget("PinkStrip2").holds(thread)) return;
-  if (!threadWrap.done()) return threadWrap.step();
-
-  Bar1.deactivate();
-  endDrag(thread);
-  thread.setLocalPosition(kThreadRest);
-  PinkStrip3_Wait();
+  offer<L4SubScene5_Drag>("pink-thread", kThreadHint);
 }
 
 Sequence L4Scene1::PinkStrip3_Wait() {

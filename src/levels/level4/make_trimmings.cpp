@@ -1,5 +1,6 @@
 // The child builds a gold brooch, makes a wool tassel, and trims the bottle with both and the band.
 
+#include "interaction/hinted_drag.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -34,12 +35,10 @@ void L4Scene1::setUpTrimmings() {
   trayRules<L4SubScene5_Drag>(kUprightSticks, count3, [this] { GoldOvalBar2_Wait(); });
   trayRules<L4SubScene5_Drag>(kLevelSticks, count4, [this] { GoldOvalComp_Wait(); });
   rule<L4SubScene5_Drag>("wool", {.drag = [this](const Object& wool) { windWool(wool); }});
-  rule<L4SubScene5_Drag>("PinkThread2", {.drag = [] { kTieHint.hide(); },
-                                         .target = kHankWaist,
-                                         .drop = [this] { PinkThread2_Wait(); }});
-  rule<L4SubScene5_Drag>("Scissor3PU5", {.drag = [] { kScissorsHint.hide(); },
-                                         .target = kAboveTheTie,
-                                         .drop = [this] { Scissor3_Wait(); }});
+  rule<L4SubScene5_Drag>("PinkThread2",
+                         hintedDrag(kTieHint, kHankWaist, [this] { PinkThread2_Wait(); }));
+  rule<L4SubScene5_Drag>("Scissor3PU5",
+                         hintedDrag(kScissorsHint, kAboveTheTie, [this] { Scissor3_Wait(); }));
   trayRules<L4SubScene5_Drag>(kTrimmings, count5, [this] { PopUp6_Fun(); });
 }
 
@@ -110,8 +109,7 @@ Sequence L4Scene1::GoldOvalComp_Wait() {
   arrive("wool", {1.72, -2.3}, 0.45);
   co_await wait(0.49);
 
-  kWoolHint.show();
-  makeDraggable<L4SubScene5_Drag>("wool");
+  offer<L4SubScene5_Drag>("wool", kWoolHint);
 }
 
 void L4Scene1::windWool(const Object& wool) {
@@ -142,8 +140,7 @@ Sequence L4Scene1::wool_Wait() {
   arrive("PinkThread2", {1.53, -2.38}, 0.45);
   co_await wait(0.49);
 
-  kTieHint.show();
-  makeDraggable<L4SubScene5_Drag>("PinkThread2");
+  offer<L4SubScene5_Drag>("PinkThread2", kTieHint);
 }
 
 Sequence L4Scene1::PinkThread2_Wait() {
@@ -156,8 +153,7 @@ Sequence L4Scene1::PinkThread2_Wait() {
   arrive("Scissor3PU5", {0.81, -1.85}, 0.47);
   co_await wait(0.5);
 
-  kScissorsHint.show();
-  makeDraggable<L4SubScene5_Drag>("Scissor3PU5");
+  offer<L4SubScene5_Drag>("Scissor3PU5", kScissorsHint);
 }
 
 // The cut turns the hank into a tassel, which dances and leaves. Then the bottle comes back.

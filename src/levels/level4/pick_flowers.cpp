@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level4/l4_scene1.h"
 
@@ -38,9 +39,8 @@ void L4Scene1::setUpFlowerPicking() {
   bind("PopUp6", &L4Scene1::PopUp6);
   bind("VaseCap_Btn", &L4Scene1::VaseCap_Btn);
 
-  rule<L4SubScene6_Drag>("VasePU6", {.drag = [] { kDirtyVaseHint.hide(); },
-                                     .target = "VasePU6React",
-                                     .drop = [this] { MovVasePU6_Wait(); }});
+  rule<L4SubScene6_Drag>("VasePU6",
+                         hintedDrag(kDirtyVaseHint, "VasePU6React", [this] { MovVasePU6_Wait(); }));
   rule<L4SubScene6_Drag>("Vase2In",
                          fromTray(kCleanVaseHint, "Vase2React", [this] { Vase2In_Wait(); }));
   rule<L4SubScene6_Drag>("Sun", {.target = "SunReact", .drop = [this] {
@@ -74,11 +74,9 @@ Sequence L4Scene1::On_SubScene6() {
 }
 
 Sequence L4Scene1::PopUp6() {
-  disarmTap("P9", kTableHint);
-  play("Select2Sound");
+  takeTap("P9", kTableHint);
   co_await wait(0.05);
 
-  DimScreen.setOrder(12);
   DimScreen.activate();
   co_await wait(0.12);
 
@@ -97,8 +95,7 @@ Sequence L4Scene1::PopUp6() {
 Sequence L4Scene1::VaseCap_Btn() {
   const Object cork = find("VaseCap1");
   DepthMaskU.deactivate();
-  disarmTap(cork, kCorkHint);
-  play("Select2Sound");
+  takeTap(cork, kCorkHint);
   co_await wait(0.05);
 
   cork.moveLocal({-0.41, 1.251}, 0.35, Ease::Linear);
@@ -110,8 +107,7 @@ Sequence L4Scene1::VaseCap_Btn() {
   cork.hide();
   co_await wait(0.1);
 
-  kDirtyVaseHint.show();
-  makeDraggable<L4SubScene6_Drag>("VasePU6");
+  offer<L4SubScene6_Drag>("VasePU6", kDirtyVaseHint);
 }
 
 // The dirty water goes down the sink, and the vase comes back rinsed, out on the terrace.
@@ -145,8 +141,7 @@ Sequence L4Scene1::MovVasePU6_Wait() {
   arrive("Vase2In", {1.69, -2.56}, 0.51);
   co_await wait(0.56);
 
-  kCleanVaseHint.show();
-  makeDraggable<L4SubScene6_Drag>("Vase2In");
+  offer<L4SubScene6_Drag>("Vase2In", kCleanVaseHint);
 }
 
 Sequence L4Scene1::Vase2In_Wait() {
@@ -159,8 +154,7 @@ Sequence L4Scene1::Vase2In_Wait() {
   arrive("Sun", {1.72, -2.46}, 0.51);
   co_await wait(0.56);
 
-  kSunHint.show();
-  makeDraggable<L4SubScene6_Drag>("Sun");
+  offer<L4SubScene6_Drag>("Sun", kSunHint);
 }
 
 // The sun rolls across the sky and dries the vase; then the garden opens.

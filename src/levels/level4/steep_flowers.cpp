@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -91,15 +92,12 @@ void L4Scene1::setUpFlowerPerfume(Fields& fields) {
                                             kBasketHint.hide();
                                             Basket_Wait();
                                           }});
-  rule<L4SubScene6_Drag>("BtlFrontPU6", {.drag = [] { kWaterHint.hide(); },
-                                         .target = kJarMouthForBottles,
-                                         .drop = [this] { BtlPU6_Wait(); }});
-  rule<L4SubScene6_Drag>("almond-bottle", {.drag = [] { kOilHint.hide(); },
-                                           .target = kJarMouthForBottles,
-                                           .drop = [this] { AlmondBtl_Wait(); }});
-  rule<L4SubScene6_Drag>("PerfumeJarBack6", {.drag = [] { kJarHint.hide(); },
-                                             .target = "PU6Vase4",
-                                             .drop = [this] { PerfumeJar_Wait(); }});
+  rule<L4SubScene6_Drag>("BtlFrontPU6",
+                         hintedDrag(kWaterHint, kJarMouthForBottles, [this] { BtlPU6_Wait(); }));
+  rule<L4SubScene6_Drag>("almond-bottle",
+                         hintedDrag(kOilHint, kJarMouthForBottles, [this] { AlmondBtl_Wait(); }));
+  rule<L4SubScene6_Drag>("PerfumeJarBack6",
+                         hintedDrag(kJarHint, "PU6Vase4", [this] { PerfumeJar_Wait(); }));
 
   const auto lift = [](const Object& stopper) {
     stopper.setOrder(26);
@@ -119,10 +117,7 @@ void L4Scene1::setUpFlowerPerfume(Fields& fields) {
       {.drag = lift, .target = "PU6Vase4FCReact", .drop = seat, .release = putDown});
 }
 
-void L4Scene1::armBasket() {
-  kBasketHint.show();
-  makeDraggable<L4SubScene6_Drag>("FlowerBasket");
-}
+void L4Scene1::armBasket() { offer<L4SubScene6_Drag>("FlowerBasket", kBasketHint); }
 
 // The basket tips its flowers into the jar, and makes way for the water.
 Sequence L4Scene1::Basket_Wait() {
@@ -165,17 +160,16 @@ Sequence L4Scene1::Basket_Wait() {
 
 Sequence L4Scene1::BtlPU6_Btn() {
   const Object bottle = find("BtlFrontPU6");
-  disarmTap(bottle, kWaterCapHint);
+  takeTap(bottle, kWaterCapHint);
   bottle.scaleTo({1.2, 1.2}, 0.1);
-  play("Select2Sound");
   co_await wait(0.1);
 
   hide("BtlCapPU6");
   bottle.scaleTo({1.012729, 1}, 0.15);
   co_await wait(0.22);
 
-  kWaterHint.show();
-  makeDraggable<L4SubScene6_Drag>(bottle);
+  offer<L4SubScene6_Drag>(bottle, kWaterHint);
+  bottle.setColliderEnabled(true);
 }
 
 // The water fills the jar and lifts the flowers; then the oil comes.
@@ -222,8 +216,7 @@ Sequence L4Scene1::BtlPU6_Wait() {
 
 Sequence L4Scene1::AlmondBtl_Btn() {
   const Object bottle = find("almond-bottle");
-  disarmTap(bottle, kOilCapHint);
-  play("Select2Sound");
+  takeTap(bottle, kOilCapHint);
   bottle.scaleTo({1.2, 1.2}, 0.1);
   co_await wait(0.1);
 
@@ -232,8 +225,8 @@ Sequence L4Scene1::AlmondBtl_Btn() {
   bottle.moveLocal({1.64, 1.11}, 0, Ease::Linear);
   co_await wait(0.22);
 
-  kOilHint.show();
-  makeDraggable<L4SubScene6_Drag>(bottle);
+  offer<L4SubScene6_Drag>(bottle, kOilHint);
+  bottle.setColliderEnabled(true);
 }
 
 // One drop of oil. The jar goes away to steep, and comes back as perfume for the clean vase.
@@ -275,8 +268,7 @@ Sequence L4Scene1::AlmondBtl_Wait() {
   arrive("PerfumeJarBack6", {1.54, -2.36}, 0.5);
   co_await wait(0.54);
 
-  kJarHint.show();
-  makeDraggable<L4SubScene6_Drag>("PerfumeJarBack6");
+  offer<L4SubScene6_Drag>("PerfumeJarBack6", kJarHint);
 }
 
 Sequence L4Scene1::PerfumeJar_Wait() {
@@ -300,8 +292,7 @@ Sequence L4Scene1::PerfumeJar_Wait() {
   jar.moveLocal({6.63, 1.732}, 0.52, Ease::Linear);
   co_await wait(0.56);
 
-  kStopperHint.show();
-  makeDraggable<L4SubScene6_Drag>("PU6Vase4CapIn");
+  offer<L4SubScene6_Drag>("PU6Vase4CapIn", kStopperHint);
 }
 
 Sequence L4Scene1::FinalCapPU6_Wait() {
@@ -319,6 +310,7 @@ Sequence L4Scene1::Perfume6Comp_Btn() {
   play("Put6Sound");
   preferences().setInt("LevelComp", 1);
   disarmTap("PU6Vase4", kPerfumeHint);
+  find("PU6Vase4").setColliderEnabled(false);
   JarBack6.deactivate();
   co_await wait(0.05);
 
