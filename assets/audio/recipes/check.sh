@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the encoded clips, and fails if one is too loud, uneven or hard-edged, clicks at its
-# seam, or is looped by a scene without being a loop.
+# seam, is played by no scene, or is looped by a scene without being a loop (or the other way round).
 set -euo pipefail
 export LC_ALL=C
 
@@ -44,9 +44,13 @@ for clip in $(all_clips); do
     expect "$ends < 6" "clicks at its seam"
   fi
   [[ $kind != music ]] || expect "$seconds >= 40" "repeats too soon"
-done
 
-for clip in $(grep -rh '"loop": true' "$recipes/../../scenes" | grep -oP '"sound": "\K\w+' | sort -u); do
-  [[ $(kind "$clip") != once ]] || fault "is looped by a scene, but its recipe does not loop"
+  sources=$(grep -rh "\"sound\": \"$clip\"" "$recipes/../../scenes") ||
+    { fault "is played by no scene"; continue; }
+  if [[ $kind == once ]]; then
+    ! grep -q '"loop": true' <<<"$sources" || fault "is looped by a scene, but its recipe does not loop"
+  else
+    ! grep -qv '"loop": true' <<<"$sources" || fault "is played once by a scene, but has a loop's hard edges"
+  fi
 done
 exit "$failed"

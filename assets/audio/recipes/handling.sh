@@ -64,12 +64,12 @@ clip_bin() {
   scatter 9 0.1 0.36 -13 1500 3500 tick
 }
 
-# Wood slides on wood and comes to rest.
-clip_drawer() {
-  stroke 0 -3 0.3 280 1300 tremolo 34 55
-  knock 0.24 0 294 0.35
-  knock 0.3 -11 440 0.2
-  chime 0.28 -14 1319 0.7
+# Something slips into its slot in a box or drawer, and is at home.
+clip_stow() {
+  stroke 0 -7 0.1 400 1600
+  knock 0.05 0 294 0.35
+  knock 0.12 -11 440 0.2
+  chime 0.1 -10 1319 0.9
 }
 
 # A stopper squeaks and pops out of a bottle.
@@ -87,6 +87,19 @@ clip_lid() {
   whoosh 0.03 -12 0.24 800 2400
   hum 0.04 -15 523/880 0.2
   knock 0.24 -5 988 0.18
+}
+
+# A cracked mirror gives way, and its pieces tinkle as they fall.
+clip_shards() {
+  room 45
+  knock 0 -2 988 0.14
+  scatter 5 0.05 0.24 -7 2000 3600 tick
+  chime 0.07 0 2093 0.6
+  local step=0 pitch
+  for pitch in 3136 2637 2349 2637 2093 1760 1568; do
+    chime "$(calc "0.3 + $step * 0.11")" "$((-2 - step))" "$pitch" 0.6
+    step=$((step + 1))
+  done
 }
 
 # A flower is picked: the stem twangs and the leaves rustle.

@@ -64,14 +64,13 @@ clip_pencil() {
   stroke 1.15 -1 0.7 1000 2800 tremolo 33 45
 }
 
-# A knife scrapes powder out of a pan, and the crumbs fall.
+# A knife scrapes powder out of a pan, and the crumbs fall. It is played again while the knife works.
 clip_scrape() {
-  loops 1.2
   local at
-  for at in 0 0.4 0.8; do
+  for at in 0 0.36; do
     stroke "$at" 0 0.3 800 3400 tremolo 70 80
     stroke "$at" -9 0.28 300 800
-    scatter 9 "$(calc "$at + 0.1")" "$(calc "$at + 0.37")" -4 1500 3800 tick
+    scatter 9 "$(calc "$at + 0.1")" "$(calc "$at + 0.32")" -4 1500 3800 tick
   done
 }
 
@@ -83,12 +82,19 @@ clip_press() {
   scatter 7 0.01 0.13 -12 1200 2600 tick
 }
 
-# Powder or small beads run into a bowl.
+# Crumbs of powder run out of a tin or a jug.
 clip_powder() {
   loops 1.6
   bed -9 1400 5500 tremolo 10 30
   scatter 130 0 1.6 0 1500 4500 tick
   scatter 26 0 1.6 -3 900 1700 ring 0.08
+}
+
+# Beads of wax patter into a pan.
+clip_beads() {
+  loops 1.3
+  scatter 30 0 1.3 0 650 1400 knock 0.14
+  scatter 7 0 1.3 -9 1500 2100 chime 0.35
 }
 
 # Glitter is shaken out: fine grains and tiny bells.
@@ -114,12 +120,12 @@ clip_oven() {
   scatter 14 0 3 -5 350 750 bubble 0.2
 }
 
-# The oven's door swings up and latches.
+# The oven's door swings up, and latches as it arrives after 0.85 s.
 clip_oven_close() {
-  whoosh 0 -9 0.55 900 350
-  hum 0.05 -20 520/350 0.42
-  knock 0.52 0 220 0.5
-  knock 0.58 -7 784 0.14
+  whoosh 0 -9 0.85 900 350
+  hum 0.05 -20 520/350 0.72
+  knock 0.84 0 220 0.5
+  knock 0.9 -7 784 0.14
 }
 
 # Ready: the bell rings, the latch lets go and warm air escapes.

@@ -16,6 +16,16 @@ clip_plop() {
   scatter 3 0.14 0.34 -8 900 1500 bubble
 }
 
+# A drop of oil leaves the bottle, and lands in the jar 0.4 s later.
+clip_falling_drop() {
+  room 45
+  bubble 0 -13 900 0.12
+  hum 0.04 -17 1320/660 0.34
+  ring 0.38 -7 420/200 0.1
+  bubble 0.4 0 430 0.36
+  scatter 3 0.52 0.72 -8 900 1500 bubble
+}
+
 # A jug pours into a bowl.
 clip_pour() {
   loops 2.5
@@ -35,6 +45,14 @@ clip_glug() {
     bubble "$(calc "0.07 + $gulp * 0.2")" -7 "$(calc "$pitch * 1.6")" 0.22
   done
   scatter 45 0 2 -11 800 1800 bubble 0.1
+}
+
+# Oil, cream or melted wax runs out in a slow, thick ribbon.
+clip_ooze() {
+  loops 2
+  bed -10 300 1300 tremolo 6 60
+  scatter 22 0 2 0 240 480 bubble 0.34
+  scatter 24 0 2 -8 500 950 bubble 0.18
 }
 
 # The tap runs into the basin.
@@ -71,13 +89,13 @@ clip_glue() {
   bubble 0.64 -3 520 0.2
 }
 
-# A line of glue is drawn, squelching all the way.
+# Glue is drawn along, squelching. It lasts as long as the three strokes on the mirror, and is played
+# again for as long as the nozzle is on the bag's seam.
 clip_glue_line() {
-  loops 1.5
-  stroke 0 -6 0.65 350 1500 tremolo 31 90
-  stroke 0.5 -7 0.65 450 1800 tremolo 38 90
-  stroke 1 -6 0.65 380 1600 tremolo 27 90
-  scatter 28 0 1.5 0 300 800 bubble 0.1
+  stroke 0 -6 0.6 350 1500 tremolo 31 90
+  stroke 0.48 -7 0.6 450 1800 tremolo 38 90
+  stroke 0.96 -6 0.56 380 1600 tremolo 27 90
+  scatter 28 0 1.42 0 300 800 bubble 0.1
 }
 
 # Foam billows out of a can.
