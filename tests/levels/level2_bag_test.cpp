@@ -68,6 +68,17 @@ TEST_F(BagZip, GlueFlowsOnlyOnTheZipAndEndsOneStepAfterHalfAlpha) {
   EXPECT_FALSE(find("GlueApplySound").playing());
 }
 
+TEST_F(BagZip, TheSquelchDiesAwayWhenTheGlueIsHeldOffTheZip) {
+  level().offerGlue();
+  stage.run(1.5);
+  stage.carry("glue-bottle", {-0.1, 0});
+  ASSERT_TRUE(find("GlueApplySound").playing());
+
+  stage.moveTo({0.2, 0});
+  stage.run(2);
+  EXPECT_FALSE(find("GlueApplySound").playing());
+}
+
 TEST_F(BagZip, OnlyADownSwipeOnTheDryZipOpensIt) {
   level().offerGlue();
   stage.run(1.5);
