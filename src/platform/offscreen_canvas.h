@@ -20,6 +20,7 @@ class OffscreenCanvas {
   // The frame at its best, whatever was drawn before it.
   Image shoot(const Frame& frame);
 
+  bool loading() const { return renderer_.loading(); }
   std::size_t textureBytes() const { return renderer_.textureBytes(); }
 
  private:

@@ -25,6 +25,7 @@ class Renderer {
   // The top left corner of what was drawn; waits for the drawing to finish.
   Image read(Pixels size);
 
+  bool loading() const { return textures_.loading(); }
   std::size_t textureBytes() const { return textures_.bytes(); }
 
  private:

@@ -93,6 +93,13 @@ std::size_t TextureCache::bytes() const {
   return total;
 }
 
+bool TextureCache::loading() const {
+  return std::ranges::any_of(pictures_, [](const auto& picture) {
+    return std::ranges::any_of(picture.second,
+                               [](const Copy& copy) { return copy.job != nullptr; });
+  });
+}
+
 TextureCache::Copy& TextureCache::want(const Sprite& sprite, int level) {
   Copy& copy = pictures_[&sprite][level];
   if (copy.lastWanted < frame_ - 1) copy.wantedSince = frame_;

@@ -39,6 +39,8 @@ class TextureCache {
   const Texture& textureFor(const Batch& batch);
 
   std::size_t bytes() const;
+  // Whether pictures are still on their way.
+  bool loading() const;
 
  private:
   // A picture at one size. Level 0 is for an enlarged sprite and kOwnSize for one at scale 1;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "engine/engine.h"
+#include "engine/ticks.h"
 
 namespace tv {
 namespace {
@@ -47,7 +49,11 @@ void Bench::tick() {
   engine().tick();
   if (engine().scene.name == scene) {
     ticks_.push_back(millisecondsSince(start));
-    if (ticks_.size() % kTicksPerDraw == 0) draw();
+    if (ticks_.size() % kTicksPerDraw == 0 || canvas_.loading()) draw();
+    // Pictures that are decoded ahead of need get the time that they would have in a real game.
+    if (canvas_.loading()) {
+      std::this_thread::sleep_until(start + std::chrono::duration<float>(kTickSeconds));
+    }
     return;
   }
   // A scene has loaded when it can be seen.
