@@ -74,6 +74,10 @@ class Composer {
       }
       Affine world = parentWorld * node->local();
       if (node->button) world = world * Affine::of({0, 0}, 0, Vec2(dipOf(*node->button, now_)));
+      if (node->rocked != 0 && node->collider) {
+        const Vec2 middle = world(node->collider->box.centre());
+        world = Affine::of(middle, node->rocked, {1, 1}) * Affine::of(-middle, 0, {1, 1}) * world;
+      }
       if (node->renderer || node->particles) placed_.push_back({node.get(), world});
       collect(*node, world);
     }

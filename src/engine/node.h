@@ -89,6 +89,7 @@ struct Node : NodeData, std::enable_shared_from_this<Node> {
   bool active = true;  // itself and its whole ancestry
   bool persistent = false;
   bool gone = false;
+  float rocked = 0;  // degrees about the middle of its collider; only drawn
 
   Affine local() const;
   Affine world() const;

@@ -1,5 +1,6 @@
 #include "interaction/components.h"
 
+#include "interaction/beckoning.h"
 #include "interaction/drag_component.h"
 #include "interaction/hints.h"
 #include "interaction/liquid.h"
@@ -11,6 +12,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<Drag>("Drag");
   registry.add<DragSelection>("DragSelection");
   registry.add<HintIndicator>("HintIndicator");
+  registry.add<Beckoning>("Beckoning");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");
 }

@@ -78,7 +78,8 @@ void HintIndicator::configure(Fields& fields) {
     if (travels) travelEnd_ = rubs ? 0.42F : 0.75F;
   } else if (gesture == "tap" || gesture == "point") {
     from_ = place("on");
-    pose = gesture == "tap" ? &HintIndicator::poseTap : &HintIndicator::posePoint;
+    isHand_ = gesture == "tap";
+    pose = isHand_ ? &HintIndicator::poseTap : &HintIndicator::posePoint;
   } else {
     fields.fail("a hint's gesture is drag, tap or point");
   }

@@ -37,6 +37,8 @@ class HintIndicator : public Component {
 
   // The object that it asks the child to touch.
   const Object& subject() const { return from_.object; }
+  // Otherwise it is an arrow, which only points.
+  bool isHand() const { return isHand_; }
 
  private:
   struct Place {
@@ -55,6 +57,7 @@ class HintIndicator : public Component {
   Vec2 rub_{0, 0};  // how far it swings to each side once it has arrived
   float travelEnd_ = 0;
   Vec2 restingScale_{1, 1};
+  bool isHand_ = true;
 };
 
 }  // namespace tv

@@ -201,5 +201,34 @@ TEST_F(Mechanics, ACelebrationStopsParticlesThatWerePlayingAlready) {
   EXPECT_THAT(stage.ticksOf("particles", "End"), ElementsAre(0, 133));
 }
 
+TEST_F(Mechanics, AToolBeckonsOnlyWhileItIsLeftAloneWithoutAHand) {
+  stage.open(R"(
+    {"name": "tool", "box": [1, 1], "at": [1, -3], "components": {"Drag": {}}},
+    {"name": "scenery", "box": [1, 1], "collider": [1, 1]},
+    {"use": "tapHint", "name": "hand", "on": "tool", "hidden": false},
+    {"use": "beckoning", "name": "twinkles"})");
+  tool = find("tool");
+  const Object twinkle = find("twinkles").child(0);
+  const auto beckons = [&] {
+    stage.run(0.7);
+    EXPECT_EQ(tool.node().rocked != 0, twinkle.shown());
+    return twinkle.shown();
+  };
+  EXPECT_FALSE(beckons());
+
+  hide("hand");
+  EXPECT_TRUE(beckons());
+  EXPECT_THAT(twinkle.position(), Near(tool.position()));
+  EXPECT_FALSE(find("twinkles").child(1).shown());
+  EXPECT_THAT(tool.bounds().size(), Near(Vec2{1, 1}));
+
+  stage.carry(tool, {0, 2});
+  EXPECT_FALSE(beckons());
+  stage.release();
+  EXPECT_TRUE(beckons());
+  endDrag(tool);
+  EXPECT_FALSE(beckons());
+}
+
 }  // namespace
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -15,13 +16,14 @@ using Names = std::set<std::string>;
 const Names kShapes{"path", "rect", "circle", "ellipse", "polygon", "polyline", "line", "use"};
 const Names kGeometry{"d",  "x", "y",  "width", "height", "rx", "ry",     "cx",
                       "cy", "r", "x1", "y1",    "x2",     "y2", "points", "href"};
-const Names kOurs{"data-box", "data-crop", "data-detail", "data-light", "data-uses"};
+const Names kOurs{"data-box", "data-crop", "data-detail", "data-light", "data-target", "data-uses"};
 const Names kRootOnly{"viewBox", "width", "height", "version"};
 
 // What a group hands down to the shapes inside it.
 struct Inherited {
   std::string light;
   std::string fill = "currentColor";
+  float targetScale = 0;  // How enlarged a drop target's shapes are drawn; 0 for anything else.
   bool shaded = false;
   bool clipping = false;  // A clip path takes bare shapes only, so nothing in it is lit.
 };
@@ -72,6 +74,10 @@ class Composer {
     Attributes attributes = resolved(element, inherited.clipping);
     if (!id.empty()) attributes["id"] = id;
     if (node.attributes.contains("data-light")) inherited.light = node.attribute("data-light");
+    if (node.attributes.contains("data-target")) {
+      inherited.targetScale = std::strtof(node.attribute("data-target").c_str(), nullptr);
+      if (inherited.targetScale <= 0) throw element.error("data-target must be a scale above 0");
+    }
     if (attributes.contains("fill")) inherited.fill = attributes["fill"];
     if (attributes.contains("stroke")) {
       inherited.shaded = attributes["stroke"] == "shade";
@@ -79,7 +85,7 @@ class Composer {
     }
 
     if (kShapes.contains(node.tag) && !inherited.clipping &&
-        (inherited.shaded || !inherited.light.empty())) {
+        (inherited.shaded || !inherited.light.empty() || inherited.targetScale > 0)) {
       return layered(element, attributes, inherited);
     }
     std::string content;
@@ -97,6 +103,19 @@ class Composer {
       paint.insert(geometry.begin(), geometry.end());
       return markup(element.node->tag, paint);
     };
+
+    if (inherited.targetScale > 0) {
+      const auto units = [&](float size) { return fmt::to_string(size / inherited.targetScale); };
+      return markup("g", style,
+                    layer({{"fill", "#fff"},
+                           {"fill-opacity", ".6"},
+                           {"stroke", "#c76aa0"},
+                           {"stroke-width", units(8)}}) +
+                        layer({{"fill", "none"},
+                               {"stroke", "#fff"},
+                               {"stroke-width", units(4.5F)},
+                               {"stroke-dasharray", units(9.5F)}}));
+    }
 
     std::string layers = layer({{"stroke", "none"}});
     for (const std::string& material : words(inherited.light)) {

@@ -175,8 +175,8 @@ std::string misleadingHint(const std::vector<std::string>& excused) {
     if (!hint || !visible(hint->object()) || !hint->subject()) continue;
     const std::string& name = hint->object().name();
     // Arrows only point; and an invisible collider may lie over the subject in its place.
-    if (!hint->object().sprite().name.ends_with("/hand") || live(hint->subject()) ||
-        Pointer::pick(hint->subject().position()) || std::ranges::count(excused, name) > 0) {
+    if (!hint->isHand() || live(hint->subject()) || Pointer::pick(hint->subject().position()) ||
+        std::ranges::count(excused, name) > 0) {
       continue;
     }
     return fmt::format("the hint \"{}\" shows on \"{}\", which takes no press", name,
