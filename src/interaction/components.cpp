@@ -13,6 +13,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<DragSelection>("DragSelection");
   registry.add<HintIndicator>("HintIndicator");
   registry.add<Beckoning>("Beckoning");
+  registry.add<ShowsWithParent>("ShowsWithParent");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");
 }

@@ -55,6 +55,11 @@ void takeTap(const Named& target, const Hint& hint, const char* sound) {
   play(sound);
 }
 
+void ShowsWithParent::update() {
+  const bool shown = object().parent().shown();
+  if (object().shown() != shown) object().setShown(shown);
+}
+
 void HintIndicator::configure(Fields& fields) {
   restingScale_ = object().scale();
   const Vec2 grip = fields.vec2("grip", {0, 0});

@@ -29,6 +29,12 @@ void disarmTap(const Named& target, const Hint& hint);
 // The same, with the collider off too, and the sound of a tap.
 void takeTap(const Named& target, const Hint& hint, const char* sound = "Select2Sound");
 
+// Its sprite is shown and hidden with its parent's.
+class ShowsWithParent : public Component {
+ public:
+  void update() override;
+};
+
 // Makes the tween of a hint that acts out its gesture. It reads the places of the objects that it
 // names while it plays, so it cannot point to where they are not.
 class HintIndicator : public Component {

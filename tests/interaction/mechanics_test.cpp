@@ -230,5 +230,19 @@ TEST_F(Mechanics, AToolBeckonsOnlyWhileItIsLeftAloneWithoutAHand) {
   EXPECT_FALSE(beckons());
 }
 
+TEST_F(Mechanics, ARingStaysUnderItsItemWhenItsCircleIsSortedToTheFront) {
+  stage.open(
+      R"({"name": "jar", "order": 2, "children": [{"use": "ring", "circle": "c", "order": 1}]})");
+  const Object disc = find("c").child(0);
+  setOrder(12, "c");
+  pulse("c");
+  stage.tick();
+  EXPECT_TRUE(disc.shown());
+  EXPECT_EQ(disc.order(), 1);
+  hide("c");
+  stage.tick();
+  EXPECT_FALSE(disc.shown());
+}
+
 }  // namespace
 }  // namespace tv
