@@ -75,7 +75,7 @@ void Beckoning::beckon(const Object& thing, const Object& twinkle, float seconds
   rocking_.push_back(thing);
 
   const Vec2 wave = unitVector(720 * seconds / kRound);
-  const float size = std::clamp(reach, 0.75F, 1.25F) * std::min(seconds / 0.15F, 1.F);
+  const float size = std::clamp(reach * 1.15F, 0.85F, 1.35F) * std::min(seconds / 0.15F, 1.F);
   twinkle.setPosition(area.centre());
   twinkle.setScale(Vec2(size * (1 + 0.1F * wave.y)));
   twinkle.setAngle(6 * wave.x);

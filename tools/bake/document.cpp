@@ -109,7 +109,7 @@ class Composer {
       return markup("g", style,
                     layer({{"fill", "#fff"},
                            {"fill-opacity", ".6"},
-                           {"stroke", "#c76aa0"},
+                           {"stroke", "#b0457e"},
                            {"stroke-width", units(8)}}) +
                         layer({{"fill", "none"},
                                {"stroke", "#fff"},
