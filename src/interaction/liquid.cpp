@@ -80,6 +80,7 @@ void LiquidLevel::update() {
   const Object surface = object().child(0);
   surface.setScale({width, width * std::max(std::pow(uprightness, 3.F), 0.25F)});
   surface.setAlpha(liquid_.alpha());
+  surface.setOrder(liquid_.order());
 }
 
 }  // namespace tv

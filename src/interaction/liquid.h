@@ -24,7 +24,7 @@ class LiquidLevel : public StaysLevel {
 
  private:
   std::vector<Vec2> inside_;  // the outline of the vessel's hollow, about the vessel's pivot
-  Object liquid_;             // the surface fades with it
+  Object liquid_;             // the surface takes its alpha and its order
   Object stream_;             // while it plays, the level sinks to where it is born
   float fill_ = 0;            // the share of the hollow that is full
   float flow_ = 0;            // the share that runs out each second

@@ -46,5 +46,25 @@ TEST_F(Mixing, TheGlossStopsSwayingWhenTheStickIsLetGoAtAMilestone) {
   expectStillAtTheFirstMilestone(level().helper5, "MixturePU4Flip_fun");
 }
 
+TEST_F(Mixing, TheKnifeKeepsItsProgressAndIsHeardUntilThePowderIsGone) {
+  level().SubScene4.activate();
+  level().ESKitPU4_Wait();
+  stage.run(1);
+  const Vec2 powder = find("KitPinkPowder").position();
+
+  stage.carry("KnifePU4", powder);
+  stage.tick(149);
+  EXPECT_TRUE(find("KnifeScratchSound").playing());
+  stage.release();
+  EXPECT_FALSE(find("KnifeScratchSound").playing());
+
+  stage.carry("KnifePU4", powder);
+  stage.tick(50);
+  EXPECT_TRUE(stage.ticksOf("sequence", "KnifePU4_Wait").empty());
+  stage.tick();
+  EXPECT_EQ(stage.ticksOf("sequence", "KnifePU4_Wait").size(), 1U);
+  EXPECT_GE(find("BowlESPowder").alpha(), 1);
+}
+
 }  // namespace
 }  // namespace tv

@@ -135,9 +135,9 @@ class L3Scene1 : public LevelController {
     makeDraggable<DragClass>(counter.tool);
   }
   Object LSEmptyPU3, PinkLSPU3;
-  StrokeCounter helper2;  // brushing the case
-  StrokeCounter helper9;  // engraving
-  FlipLoop LSPU3CompFlip_fun;
+  StrokeCounter helper2;       // brushing the case
+  StrokeCounter helper9;       // engraving
+  FlipLoop LSPU3CompFlip_fun;  // its stop flag is `HelperFlipPU3`
 
   // cook_lipstick.cpp
   struct Dish;
@@ -150,9 +150,10 @@ class L3Scene1 : public LevelController {
   Sequence Mixing_fun();
   Sequence ColorBtl_Wait();
   Sequence Mixture2_fun();
-  StrokeCounter helper3;  // stirring until it melts
-  StrokeCounter helper4;  // stirring the colour in
-  FlipLoop Mixture1PU3Flip_fun, Mixture2PU3Flip_fun;
+  StrokeCounter helper3;         // stirring until it melts
+  StrokeCounter helper4;         // stirring the colour in
+  FlipLoop Mixture1PU3Flip_fun;  // started as `mixanim1_drag`, stopped as `mixture_helper3`
+  FlipLoop Mixture2PU3Flip_fun;  // started as `mixanim2_drag`, stopped as `mixture_helper4`
 
   // mix_gloss.cpp
   struct Bottle;
@@ -162,13 +163,11 @@ class L3Scene1 : public LevelController {
   Sequence bringIngredient(const Ingredient* ingredient);
   Sequence Bottle_Wait(Bottle row);
   Sequence ESKitPU4_Wait();
-  void scrapePowder(const Object& knife);
-  void stopScraping() const;
   Sequence KnifePU4_Wait();
   Sequence MixturePU4_fun();
-  WipeGesture pinkPowder;
-  StrokeCounter helper5;  // stirring the gloss
-  FlipLoop MixturePU4Flip_fun;
+  WipeGesture pinkPowder;       // its progress is `x3`
+  StrokeCounter helper5;        // stirring the gloss
+  FlipLoop MixturePU4Flip_fun;  // started as `mixanim4_drag`, stopped as `mixture_helper5`
 
   // bottle_gloss.cpp
   void setUpGlossBottling(Fields& fields);

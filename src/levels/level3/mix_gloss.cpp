@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interaction/wiping_tool.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -48,6 +49,7 @@ constexpr Vec2 kKnifeRest{1.54, -1.95};
 constexpr float kScrapeStep = 0.005;
 constexpr int kToolOrder = 17;
 constexpr int kInBowlOrder = 22;
+constexpr int kScrapingOrder = 26;
 
 }  // namespace
 
@@ -60,13 +62,17 @@ void L3Scene1::setUpGlossMixing(Fields& fields) {
   rule<L3SubScene4_Drag>("ESKitPU4", kPowder.over(kGlossPouringArea, [this] { ESKitPU4_Wait(); }));
 
   pinkPowder = {.sprites = {"KitPinkPowder"}, .alphaStep = -kScrapeStep, .progressStep = 0.00499};
-  rule<L3SubScene4_Drag>("KnifePU4", {.press = [this] { Bar1.activate(); },
-                                      .drag = [this](const Object& knife) { scrapePowder(knife); },
-                                      .release =
-                                          [this](const Object& knife) {
-                                            knife.setOrder(kToolOrder);
-                                            stopScraping();
-                                          }});
+  const WipingTool knife{.over = "KitPinkPowder",
+                         .hint = kKnifeHint,
+                         .sound = "KnifeScratchSound",
+                         .particles = "PowderParticle",
+                         .atWork = [] {
+                           const Object heap = find("BowlESPowder");
+                           heap.setAlpha(heap.alpha() + kScrapeStep);
+                         }};
+  rule<L3SubScene4_Drag>("KnifePU4",
+                         raisedWhileHeld(knife.rule(pinkPowder, Bar1, [this] { KnifePU4_Wait(); }),
+                                         kToolOrder, kScrapingOrder));
 
   setUpSway(MixturePU4Flip_fun, "MixturePU4Flip_fun", {"FinalMixturePU4"});
   const StrokeTool stick{Rect::spanning(-1.4, 1.22, 0.56, 1.14), kStickHint, "MixingSound"};
@@ -179,28 +185,6 @@ Sequence L3Scene1::ESKitPU4_Wait() {
 
   kKnifeHint.show();
   makeDraggable<L3SubScene4_Drag>("KnifePU4");
-}
-
-void L3Scene1::scrapePowder(const Object& knife) {
-  knife.setOrder(26);
-  kKnifeHint.hide();
-  if (!DropTarget("KitPinkPowder").holds(knife)) {
-    stop("PowderParticle");
-  } else if (pinkPowder.done()) {
-    stopScraping();
-    endDrag(knife);
-    KnifePU4_Wait();
-  } else {
-    keepPlaying("PowderParticle", "KnifeScratchSound");
-    pinkPowder.step();
-    const Object heap = find("BowlESPowder");
-    heap.setAlpha(heap.alpha() + kScrapeStep);
-  }
-}
-
-void L3Scene1::stopScraping() const {
-  Bar1.deactivate();
-  stop("PowderParticle", "KnifeScratchSound");
 }
 
 Sequence L3Scene1::KnifePU4_Wait() {

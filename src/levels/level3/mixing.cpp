@@ -29,6 +29,18 @@ void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle) 
   surface.rotate(-angle, 0.23, Ease::Linear);
 }
 
+DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder) {
+  rule.drag = [drag = rule.drag, heldOrder](const Object& tool) {
+    tool.setOrder(heldOrder);
+    drag(tool);
+  };
+  rule.release = [release = rule.release, restingOrder](const Object& tool) {
+    tool.setOrder(restingOrder);
+    release(tool);
+  };
+  return rule;
+}
+
 Sequence sendAway(Object item, float y, Slide back, Slide out) {
   item.moveLocal({back.x, y}, back.seconds, Ease::Linear);
   co_await wait(back.thenWait);
@@ -54,19 +66,17 @@ DragRule StrokeTool::rule(const Object& bar, const Object& marker) const {
 
 DragRule StrokeTool::stirring(const Object& bar, const Object& marker, FlipLoop& sway,
                               int restingOrder, int dippedOrder) const {
-  const DragRule plain = rule(bar, marker);
+  const DragRule plain = raisedWhileHeld(rule(bar, marker), restingOrder, dippedOrder);
   return {.press = plain.press,
           .drag =
-              [plain, &sway, dippedOrder](const Object& stick) {
+              [plain, &sway](const Object& stick) {
                 sway.stopped = false;
                 sway.start();
-                stick.setOrder(dippedOrder);
                 plain.drag(stick);
               },
           .release =
-              [plain, &sway, restingOrder](const Object& stick) {
+              [plain, &sway](const Object& stick) {
                 sway.stopped = true;
-                stick.setOrder(restingOrder);
                 plain.release(stick);
               }};
 }

@@ -35,6 +35,9 @@ void tipOver(const Named& item, Vec2 to, float angle);
 // The same for a clear vessel, whose liquid stays level: `surface` is the mask that cuts it off.
 void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle);
 
+// The rule, for a tool that is drawn at another order while it is held.
+DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder);
+
 // One leg of a level journey, and the wait that begins with it.
 struct Slide {
   float x;

@@ -165,6 +165,7 @@ Sequence L3Scene1::LSDesign_Wait() {
   PinkLSPU3.moveLocal({0.09, -0.67}, 1.1, Ease::Linear);
   co_await wait(1.2);
 
+  resetMarker(kEngraverMarkerX);
   armTap("PinkLSFront", kTwistHint);
 }
 
