@@ -34,9 +34,11 @@ void write(LogLevel level, std::string_view text) {
     currentSink()(level, text);
     return;
   }
+  // Some lines name their severity themselves.
+  const std::string plain = renderColorTags(text, false);
   const char* prefix = "";
-  if (level == LogLevel::Warning) prefix = "warning: ";
-  if (level == LogLevel::Error) prefix = "error: ";
+  if (level == LogLevel::Warning && !plain.starts_with("WARNING:")) prefix = "warning: ";
+  if (level == LogLevel::Error && !plain.starts_with("ERROR:")) prefix = "error: ";
   std::fprintf(stderr, "%s%s\n", prefix, renderColorTags(text, isatty(STDERR_FILENO) != 0).c_str());
 }
 

@@ -76,9 +76,11 @@ class SceneReader {
   void readObjects(Fields& holder, const std::string& key, SceneSource& source, Node& parent) {
     if (!holder.has(key)) return;
     if (!holder.raw(key).is_array()) holder.fail(fmt::format("\"{}\" must be a list", key));
+    ++depth_;
     for (const json& written : holder.raw(key)) {
       blaming(holder, [&] { readObject(written, source, parent); });
     }
+    --depth_;
   }
 
   void readObject(const json& written, SceneSource& source, Node& parent) {
@@ -90,7 +92,8 @@ class SceneReader {
       return;
     }
     if (asWritten.has("use")) {
-      blaming(asWritten, [&] { values = &documents_.emplace_back(templates_.expand(written)); });
+      blaming(asWritten,
+              [&] { values = &documents_.emplace_back(templates_.expand(written, depth_)); });
     }
 
     Fields fields(*values, source, values->value("name", parent.name));
@@ -107,6 +110,7 @@ class SceneReader {
   const std::string folder_ = engine().assets.folder() + "/scenes/";
   SceneTemplates templates_;
   std::vector<std::string> open_;
+  int depth_ = 0;
   // Deques, because what they hold is pointed at while they grow.
   std::deque<json> documents_;
   std::deque<SceneSource> sources_;

@@ -9,6 +9,9 @@ namespace {
 
 using nlohmann::json;
 
+// Only a template that leads back to itself gets this deep.
+constexpr int kDeepest = 64;
+
 const json& parameter(const json& parameters, const std::string& name) {
   if (!parameters.contains(name)) {
     throw std::invalid_argument(fmt::format("the template has no parameter \"{}\"", name));
@@ -57,12 +60,15 @@ void SceneTemplates::add(const json& definitions) {
   }
 }
 
-json SceneTemplates::expand(json use) const {
+json SceneTemplates::expand(json use, int depth) const {
   if (!use.is_object() || !use.contains("use")) return use;
   const auto name = use.at("use").get<std::string>();
   const auto found = templates_.find(name);
   if (found == templates_.end()) {
     throw std::invalid_argument(fmt::format("unknown template \"{}\"", name));
+  }
+  if (depth > kDeepest) {
+    throw std::invalid_argument(fmt::format("the template \"{}\" is used without end", name));
   }
   use.erase("use");
 
@@ -82,7 +88,7 @@ json SceneTemplates::expand(json use) const {
     use.erase("children");
   }
   object.merge_patch(use);
-  return expand(std::move(object));
+  return expand(std::move(object), depth + 1);
 }
 
 }  // namespace tv

@@ -82,13 +82,19 @@ TEST_F(BinaryTest, AnInstalledGameFindsItsAssets) {
                   folder.path() / "install.txt");
   ASSERT_EQ(install.wait(), 0) << install.output();
 
-  writeBallScene();
-  Process game = start(display.variable(), {"--scene", "ball.json"}, prefix / "bin/tidy-vanity");
-  EXPECT_TRUE(showsBallAt(400, 320)) << game.output();
+  // The splashes need scenes, art, music and the settings.
+  folder.write("tidy-vanity/preferences.json", R"({"accept": 1})");
+  Process game = start(display.variable(), {"--screen", "180x320", "--trace", "trace.jsonl"},
+                       prefix / "bin/tidy-vanity");
+  EXPECT_TRUE(traces(R"("name":"LoadRewardedVideo")")) << game.output();
+  EXPECT_EQ(game.quit(), 0);
+  EXPECT_THAT(game.output(), testing::StartsWith("ERROR: Couldn't download the json. "));
 }
 
 TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
   folder.write("cut.json", R"({"objects": [)");
+  folder.write("endless.json", R"({"templates": {"doll": {"children": [{"use": "doll"}]}},
+                                   "objects": [{"use": "doll"}]})");
   folder.write("bare/scenes/lost.json", R"({"objects": [{"name": "a", "sprite": "sheet/gone"}]})");
   folder.write("bare/art/sheet.json",
                R"({"gone": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]}})");
@@ -109,6 +115,7 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
            {{"--assets", "nowhere"}, "nowhere"},
            {{"--scene", "Level99"}, "Level99"},
            {{"--scene", "cut.json"}, "cut.json"},
+           {{"--scene", "endless.json"}, "doll"},
            {{"--assets", "bare", "--scene", "lost"}, "gone.png"},
            {{}, "no display", "DISPLAY="},
            {{}, "no display", "DISPLAY=unix:59000"},

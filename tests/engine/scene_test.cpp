@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/files.h"
@@ -156,6 +159,23 @@ TEST(PreferenceStore, KeepsWhatIsWrittenAndSetsADamagedFileAside) {
     writeFileAtomically(folder + "/preferences.json", damaged);
     EXPECT_EQ(Preferences(folder).getInt("Level2"), 0);
     EXPECT_EQ(readFile(folder + "/preferences.json.bad"), damaged);
+  }
+}
+
+TEST(PreferenceStore, AKillWhileWritingKeepsEveryUnlockedLevel) {
+  const ScratchFolder scratch;
+  const std::string folder = scratch.path().string();
+  Preferences(folder).setInt("Level4", 1);
+  for (useconds_t moment = 0; moment < 10000; moment += 250) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (Preferences store(folder);;) store.setInt("RandomBG", 1);
+    }
+    usleep(moment);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    ASSERT_EQ(Preferences(folder).getInt("Level4"), 1) << "killed after " << moment << " us";
   }
 }
 

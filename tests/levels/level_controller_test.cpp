@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "engine/log.h"
 #include "shell/game_manager.h"
 #include "support/stage.h"
 
@@ -36,11 +37,14 @@ struct ShortGame {
       : game({.assetsFolder = testConfig().assetsFolder, .screen = screen}) {
     game.engine().components.add<ShortLevel>("ShortLevel");
     stage.open(R"({"components": {"ShortLevel": {}}}, {"use": "levelFrame"},
+                  {"include": "ads/facade"},
                   {"name": "SelectBtnSound", "sound": "select"},
                   {"box": [1, 1], "at": [0, 3.5], "tap": "toy", "armed": true})");
   }
   void tap(const char* name) { stage.tap(find(name).position()); }
 
+  LogRedirect onlyNews{
+      [](LogLevel level, std::string_view line) { EXPECT_EQ(level, LogLevel::Info) << line; }};
   Game game;
   Stage stage{game.engine()};
 };
@@ -64,6 +68,8 @@ TEST(LevelFrame, ASwitchShowsTheOverlayThenTheInterstitialThenTheNextPart) {
   level.stage.run(1);
   level.stage.tap({0, 3.5});
   level.stage.run(5);
+  level.tap("AdClose");
+  level.stage.run(1);
 
   EXPECT_THAT(level.stage.ticksOf("activate", "LoadingObj"), ElementsAre(click + 13));
   EXPECT_THAT(level.stage.ticksOf("deactivate", "LoadingObj"), ElementsAre(click + 274));
