@@ -261,7 +261,7 @@ Sequence L3Scene1::ButtonFront2_Btn() {
   knob.rotate(90, 1, Ease::Linear);
   co_await wait(1.05);
 
-  play("OvenOPSound");
+  play("OvenOPSound", "OvenSteam");
   activate(Bar2, Bar2DM);
   find("OvenGlow").fade(1, 0.8);
   find("MeltedWax").fade(1, 5, Ease::Linear);
@@ -272,7 +272,7 @@ Sequence L3Scene1::ButtonFront2_Btn() {
     co_await wait(stage.thenWait);
   }
 
-  stop("OvenOPSound");
+  stop("OvenOPSound", "OvenSteam");
   find("OvenGlow").fade(0, 0.6);
   knob.rotate(0, 0.4, Ease::Linear);
   co_await wait(0.6);

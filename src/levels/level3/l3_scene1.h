@@ -231,11 +231,13 @@ class L3Scene1 : public LevelController {
   Sequence MascaraCap_fun();
   Sequence bringPaper(Trial trial);
   Sequence drawLine(Trial trial);
+  Sequence clearPaper(Trial trial);
   Sequence MascaraLine1_Wait();
   Sequence BottlePU6_Wait();
   Sequence CapMascara_btn();
   Sequence MascaraLine2_Wait();
-  int count10 = 0;  // mascaras on the shelf
+  float y3 = 0, y4 = 0;  // how far the first and the second lashes are drawn
+  int count10 = 0;       // mascaras on the shelf
 
   // decorate.cpp
   using DesignPlaces = std::array<std::vector<Vec2>, 4>;  // of a copy and its parts, by design

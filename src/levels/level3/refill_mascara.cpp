@@ -17,16 +17,17 @@ struct L3Scene1::Trial {
   const char* paper;
   const char* brush;
   const char* line;
+  float L3Scene1::*length;
   Hint hint;
   double beforeBrush;  // the pause between the paper's arrival and the brush's
 };
 
 namespace {
 
-const L3Scene1::Trial kEmptyTrial{
-    "Paper1PU6", "BrushMascaraLine1", "MascaraLine1", {"BrushML1Ind", "BrushML1ID"}, 0.4};
-const L3Scene1::Trial kFullTrial{
-    "Paper2PU6", "BrushMascaraLine2", "MascaraLine2", {"BrushML2Ind", "BrushML2ID"}, 0.1};
+const L3Scene1::Trial kEmptyTrial{"Paper1PU6",   "BrushMascaraLine1",           "MascaraLine1",
+                                  &L3Scene1::y3, {"BrushML1Ind", "BrushML1ID"}, 0.4};
+const L3Scene1::Trial kFullTrial{"Paper2PU6",   "BrushMascaraLine2",           "MascaraLine2",
+                                 &L3Scene1::y4, {"BrushML2Ind", "BrushML2ID"}, 0.1};
 
 const Hint kCapHint{"MacaraCapInd", "MacaraCapID"};
 const Hint kBottleHint{"BtlPU6Ind", "BtlPU6ID"};
@@ -60,8 +61,8 @@ void L3Scene1::setUpMascaraRefill() {
 
   rule<L3SubScene6_Drag>(kEmptyTrial.brush,
                          hintedDrag(kEmptyTrial.hint, kOverPaper, [this] { MascaraLine1_Wait(); }));
-  rule<L3SubScene6_Drag>("BottleBackPU6",
-                         hintedDrag(kBottleHint, kOverTube, [this] { BottlePU6_Wait(); }));
+  rule<L3SubScene6_Drag>("BottleBackPU6", outlinedDrag(kBottleHint, "BottlePlace", kOverTube,
+                                                       [this] { BottlePU6_Wait(); }));
   rule<L3SubScene6_Drag>(kFullTrial.brush,
                          hintedDrag(kFullTrial.hint, kOverPaper, [this] { MascaraLine2_Wait(); }));
 
@@ -102,7 +103,7 @@ Sequence L3Scene1::bringPaper(Trial trial) {
   offer<L3SubScene6_Drag>(trial.brush, trial.hint);
 }
 
-// The line grows under the sweeping brush; then brush and paper leave.
+// The lashes appear behind the sweeping brush.
 Sequence L3Scene1::drawLine(Trial trial) {
   const Object brush = find(trial.brush);
   co_await wait(0.05);
@@ -113,15 +114,18 @@ Sequence L3Scene1::drawLine(Trial trial) {
   brush.moveLocal({1.49, 0.49}, 1.3, Ease::Linear);
   co_await wait(0.1);
 
-  float length = 0;
+  float& length = this->*trial.length;
   for (const Growth& growth : kLineGrowth) {
     length += growth.by;
     find(trial.line).scaleX(length, static_cast<float>(growth.seconds));
     co_await wait(growth.seconds);
   }
+}
+
+Sequence L3Scene1::clearPaper(Trial trial) {
   co_await wait(0.45);
 
-  co_await sendAway(brush, -1.45, {-0.02, 0.35, 0.43}, {6.32, 0.52, 0.52});
+  co_await sendAway(find(trial.brush), -1.45, {-0.02, 0.35, 0.43}, {6.32, 0.52, 0.52});
 
   DepthMaskR.activate();
   co_await wait(0.1);
@@ -133,6 +137,7 @@ Sequence L3Scene1::drawLine(Trial trial) {
 // The line is a poor one, so the mascara comes back open to be refilled.
 Sequence L3Scene1::MascaraLine1_Wait() {
   co_await drawLine(kEmptyTrial);
+  co_await clearPaper(kEmptyTrial);
   co_await wait(0.08);
 
   hide("MascaraFullCap");
@@ -155,7 +160,7 @@ Sequence L3Scene1::BottlePU6_Wait() {
   constexpr Vec2 kPouring{1.080076, 2.436057};
   co_await wait(0.05);
 
-  tipLiquid("BottleBackPU6", "InkLevel", kPouring, 113.456);
+  tipOver("BottleBackPU6", kPouring, 113.456);
   co_await wait(0.27);
 
   play("BottleParticles", "WaterS");
@@ -204,9 +209,14 @@ Sequence L3Scene1::CapMascara_btn() {
 // Now the line is rich: the mascara takes its bow, and the tray comes.
 Sequence L3Scene1::MascaraLine2_Wait() {
   co_await drawLine(kFullTrial);
+
+  find("PortraitSmile").fade(1, 0.2);
+  co_await clearPaper(kFullTrial);
   co_await wait(0.1);
 
+  show("MascaraBow");
   MascaraPU6.moveLocal({-0.25, kMascaraRest.y}, 0.52, Ease::Linear);
+  find("MascaraGlow").scaleTo({1, 1}, 1);
   co_await wait(2);
 
   co_await celebrate("PopUpEndParticle6");

@@ -32,12 +32,12 @@ void L3Scene1::setUpFlowerSetting() {
   rule<L3SubScene5_Drag>("FlowerPicker",
                          hintedDrag(kTweezersHint, Rect::spanning(1.134, 1.89, -0.772, 0.214),
                                     [this] { FlowerPicker_Wait(); }));
-  rule<L3SubScene5_Drag>("FlowerPicker2",
-                         hintedDrag(kFlowerHint, Rect::spanning(-0.4, 0.38, 0.371, 0.535),
-                                    [this] { LSFlower_Wait(); }));
-  rule<L3SubScene5_Drag>("BowlLSLiq",
-                         hintedDrag(kPourHint, Rect::spanning(-0.61, 0.6, 0.467, 0.733),
-                                    [this] { BowlLSLiq_Wait(); }));
+  rule<L3SubScene5_Drag>("FlowerPicker2", outlinedDrag(kFlowerHint, "FlowerPlace",
+                                                       Rect::spanning(-0.4, 0.38, 0.371, 0.535),
+                                                       [this] { LSFlower_Wait(); }));
+  rule<L3SubScene5_Drag>(
+      "BowlLSLiq", outlinedDrag(kPourHint, "PourerPlace", Rect::spanning(-0.61, 0.6, 0.467, 0.733),
+                                [this] { BowlLSLiq_Wait(); }));
 
   for (int number = 1; number <= kKitCount; ++number) {
     const auto place = [this, placed = kit(number)](const Object& onTray) {
@@ -113,7 +113,7 @@ Sequence L3Scene1::BowlLSLiq_Wait() {
   const Object cap = find("CapPU5");
   co_await wait(0.05);
 
-  tipLiquid("BowlLSLiq", "WaxLevel", {1.08, 1.43}, 52.43);
+  tipOver("BowlLSLiq", {1.08, 1.43}, 52.43);
   co_await wait(0.27);
 
   play("BowlPU5Particle", "PourSound");
@@ -168,6 +168,7 @@ Sequence L3Scene1::InnerLSPU5_up() {
   co_await wait(1.3);
 
   LSPU5CompFlip_fun.stopped = true;
+  find("LipstickGlow").scaleTo({1, 1}, 0.6);
   co_await wait(0.63);
 
   co_await celebrate("PopUpEndParticle5");

@@ -91,7 +91,7 @@ Sequence L3Scene1::PopUp6_fun() {
 Sequence L3Scene1::WaterJug_Wait() {
   co_await wait(0.05);
 
-  tipLiquid("WaterJug", "JugLevel", {1.72, 1.24}, 51.493);
+  tipOver("WaterJug", {1.72, 1.24}, 51.493);
   co_await wait(0.27);
 
   play("WaterJugParticle", "WaterS");
