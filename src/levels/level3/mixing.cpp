@@ -24,11 +24,6 @@ void tipOver(const Named& item, Vec2 to, float angle) {
   item.rotate(angle, 0.23, Ease::Linear);
 }
 
-void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle) {
-  tipOver(vessel, to, angle);
-  surface.rotate(-angle, 0.23, Ease::Linear);
-}
-
 DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder) {
   rule.drag = [drag = rule.drag, heldOrder](const Object& tool) {
     tool.setOrder(heldOrder);

@@ -32,8 +32,6 @@ struct Ingredient {
 };
 
 void tipOver(const Named& item, Vec2 to, float angle);
-// The same for a clear vessel, whose liquid stays level: `surface` is the mask that cuts it off.
-void tipLiquid(const Named& vessel, const Named& surface, Vec2 to, float angle);
 
 // The rule, for a tool that is drawn at another order while it is held.
 DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder);
