@@ -38,9 +38,10 @@ void DustSpots::hideArrows() const {
   for (const DustSpot& spot : spots) spot.arrow.hide();
 }
 
-DragRule DustSpots::clothRule(const Object& bar) {
+DragRule DustSpots::clothRule(const Object& bar, const std::optional<Hint>& hint) {
   DragRule rule;
-  rule.press = [bar] {
+  rule.press = [bar, hint] {
+    if (hint) hint->hide();
     bar.activate();
     keepPlaying("DCSound");
   };

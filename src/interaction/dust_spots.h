@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ class DustSpots {
   void hideArrows() const;
 
   // The whole drag of a cloth: while it is held the bar and the arrows show and the wiping sounds.
-  DragRule clothRule(const Object& bar);
+  // Its hint, if it has one, goes with the press.
+  DragRule clothRule(const Object& bar, const std::optional<Hint>& hint = {});
 
  private:
   static void wipe(DustSpot& spot);

@@ -1,8 +1,15 @@
 #include "interaction/flip_loop.h"
 
-#include "engine/trace.h"
+#include "engine/script.h"
 
 namespace tv {
+
+void FlipLoop::mirror(std::string stepName, std::vector<std::string> sprites) {
+  name = std::move(stepName);
+  flip = [sprites = std::move(sprites)](bool flipped) {
+    for (const std::string& sprite : sprites) find(sprite).setFlipX(flipped);
+  };
+}
 
 void FlipLoop::start() {
   if (!running_.running() && !(testsFirst && stopped)) running_ = flipLoop();

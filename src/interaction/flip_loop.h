@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/sequence.h"
 
@@ -15,6 +16,8 @@ class FlipLoop {
   bool testsFirst = false;                 // whether a start does nothing while it is stopped
   bool stopped = false;                    // it ends after the round that it is in
 
+  // Names it, and makes it mirror these sprites.
+  void mirror(std::string stepName, std::vector<std::string> sprites);
   // Does nothing while it runs.
   void start();
 

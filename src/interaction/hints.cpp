@@ -49,9 +49,13 @@ void disarmTap(const Named& target, const Hint& hint) {
   hint.hide();
 }
 
-void takeTap(const Named& target, const Hint& hint, const char* sound) {
+void takeTapSilently(const Named& target, const Hint& hint) {
   disarmTap(target, hint);
   target.setColliderEnabled(false);
+}
+
+void takeTap(const Named& target, const Hint& hint, const char* sound) {
+  takeTapSilently(target, hint);
   play(sound);
 }
 

@@ -26,7 +26,9 @@ void armTap(const Named& target, const Hint& hint);
 void armTapAgain(const Named& target, const Hint& hint, const std::string& handler);
 // The first thing that a tap handler does: the button is dead from then on.
 void disarmTap(const Named& target, const Hint& hint);
-// The same, with the collider off too, and the sound of a tap.
+// The same, with the collider off too.
+void takeTapSilently(const Named& target, const Hint& hint);
+// The same, with the sound of a tap.
 void takeTap(const Named& target, const Hint& hint, const char* sound = "Select2Sound");
 
 // Its sprite is shown and hidden with its parent's.

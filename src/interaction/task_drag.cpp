@@ -7,6 +7,18 @@ bool DropTarget::holds(const Object& object) const {
   return (sprite ? find(*sprite).bounds() : std::get<Rect>(area_)).contains(object.position());
 }
 
+DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder) {
+  rule.drag = [drag = rule.drag, heldOrder](const Object& tool) {
+    tool.setOrder(heldOrder);
+    drag(tool);
+  };
+  rule.release = [release = rule.release, restingOrder](const Object& tool) {
+    tool.setOrder(restingOrder);
+    release(tool);
+  };
+  return rule;
+}
+
 const DragRule* TaskController::dragRule(std::type_index dragClass,
                                          const std::string& objectName) const {
   const auto found = rules_.find({dragClass, objectName});

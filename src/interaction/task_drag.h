@@ -58,6 +58,9 @@ struct DragRule {
   bool alongX = false;
 };
 
+// The rule, for a tool that is drawn at another order while it is held.
+DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder);
+
 // The scene's one owner of task state. It holds the drag rules too, so that each task can write
 // them beside its sequences.
 class TaskController : public Component {

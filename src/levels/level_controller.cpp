@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "interaction/pop_up.h"
 #include "shell/game_manager.h"
 #include "shell/random_background.h"
 
@@ -66,6 +67,18 @@ void LevelController::start() {
 void LevelController::arrive(const Named& object, Vec2 to, float seconds) {
   ObjectArrive_Sound();
   object.moveLocal(to, seconds, Ease::Linear);
+}
+
+Sequence LevelController::openPopUp(std::string panel, float seconds, double thenWait) const {
+  DimScreen.activate();
+  co_await wait(0.12);
+
+  co_await growPopUp(panel, seconds, thenWait);
+}
+
+void LevelController::readSubScenes(Fields& fields, std::initializer_list<Object*> roots) {
+  int number = 0;
+  for (Object* root : roots) *root = fields.object(("SubScene" + std::to_string(++number)).c_str());
 }
 
 void LevelController::armNext(std::function<void()> handler) {

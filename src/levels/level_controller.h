@@ -5,6 +5,8 @@
 
 #include "ads/vantrel_ads.h"
 #include "interaction/hints.h"
+#include "interaction/items_tray.h"
+#include "interaction/stroke_task.h"
 #include "interaction/task_drag.h"
 
 namespace tv {
@@ -25,6 +27,22 @@ class LevelController : public TaskController {
   // What every handler of the Next button awaits first: 4.9 s of overlay and interstitial.
   Sequence switchSubScene(SceneName::Slot slot);
 
+  // Dims the table, and 0.12 s later grows the panel; ends `thenWait` after that.
+  Sequence openPopUp(std::string panel, float seconds, double thenWait) const;
+
+  StrokeCounter strokeCounter(const StrokeTask& task) const { return task.counter(Bar2, Bar2DM); }
+
+  // Gives each piece of the set its rule. They count in `placed`, and the last runs `whenFull`.
+  template <class DragClass>
+  void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
+    for (const TrayPiece& piece : set.pieces) {
+      rule<DragClass>(piece.item, set.ruleFor(piece, placed, whenFull));
+    }
+  }
+
+  // Reads the fields "SubScene1", "SubScene2" and so on, in that order.
+  static void readSubScenes(Fields& fields, std::initializer_list<Object*> roots);
+
   // Sets the fill bar's front at once.
   void setBarFill(float fill) const { Bar1.child(0).scaleX(fill, 0); }
 
@@ -37,6 +55,8 @@ class LevelController : public TaskController {
   Object Bar1;    // the fill bar
   Object Bar2;    // the marker bar
   Object Bar2DM;  // its marker
+
+  Vec2 lastPos{0, 0};  // where the last stroke of any tool was counted
 
  private:
   void RandomBG();

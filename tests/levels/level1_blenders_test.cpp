@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game.h"
 #include "levels/level1/scene1_script.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -13,20 +12,15 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 // Level 1 with the blenders' sink open.
-class Blenders : public testing::Test {
+class Blenders : public LevelTest<Scene1Script, 1> {
  protected:
   Blenders() {
-    stage.open(R"({"include": "Level1"})");
     level().SpongeBrushBOut_Fun();
     stage.run(3);
   }
 
-  static Scene1Script& level() { return *findComponent<Scene1Script>(); }
-
   void holdOn(const char* object, const char* place, double seconds) {
-    stage.carry(object, find(place).position());
-    stage.run(seconds);
-    stage.release();
+    hold(object, find(place).position(), seconds);
   }
 
   void swipe(Vec2 by) {
@@ -35,9 +29,6 @@ class Blenders : public testing::Test {
     stage.release();
     stage.run(0.5);
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(Blenders, ScrubbingCountsOnlyOnTheSpongeAndSurvivesARelease) {

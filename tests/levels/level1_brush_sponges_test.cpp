@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level1/scene1_script.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -11,25 +10,16 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 // Level 1 at the sink, with the sponge in it and the first bottle waiting.
-class BrushSponges : public testing::Test {
+class BrushSponges : public LevelTest<Scene1Script, 1> {
  protected:
   BrushSponges() {
-    stage.open(R"({"include": "Level1"})");
-    auto& level = *findComponent<Scene1Script>();
-    level.SubScene5.activate();
+    level().SubScene5.activate();
     find("PopUp5").setScale({1, 1});
-    level.Sponge1_Wait();
+    level().Sponge1_Wait();
     stage.run(1);
   }
 
-  void dropOn(const char* object, Vec2 point) {
-    stage.carry(object, point);
-    stage.run(3);
-    stage.release();
-  }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  void dropOn(const char* object, Vec2 point) { hold(object, point, 3); }
 };
 
 TEST_F(BrushSponges, ADropWhereBothTargetsOverlapSquirtsOnce) {

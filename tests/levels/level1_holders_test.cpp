@@ -1,31 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level1/scene1_script.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
 // Level 1 with the gold holder in its pop-up and the sponge waiting.
-class Holders : public testing::Test {
+class Holders : public LevelTest<Scene1Script, 1> {
  protected:
   Holders() {
-    stage.open(R"({"include": "Level1"})");
-    auto& level = *findComponent<Scene1Script>();
-    level.SubScene8.activate();
-    level.BrushHBtnPu8();
+    level().SubScene8.activate();
+    level().BrushHBtnPu8();
     stage.run(2);
   }
 
-  void scrub(double seconds) {
-    stage.carry("sponge1pu8", {0, 0});
-    stage.run(seconds);
-    stage.release();
-  }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  void scrub(double seconds) { hold("sponge1pu8", {0, 0}, seconds); }
 };
 
 TEST_F(Holders, ScrubbingSurvivesARelease) {
@@ -44,9 +34,7 @@ TEST_F(Holders, APieceGrabbedWhileItsTraySlidesInStaysOnTheTray) {
   for (int tick = 0; tick < 600 && piece.position().x > 2; ++tick) stage.tick();
   ASSERT_GT(piece.position().x, 1);
 
-  stage.carry(piece, {2, -1.5});
-  stage.run(1);
-  stage.release();
+  hold(piece, {2, -1.5}, 1);
   EXPECT_EQ(piece.localPosition(), onTray);
 
   stage.carry(piece, find("BH1ConnectBP1React").position());

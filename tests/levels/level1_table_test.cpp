@@ -1,41 +1,26 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level1/basket.h"
 #include "levels/level1/scene1_script.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class VanityTable : public testing::Test {
+class VanityTable : public LevelTest<Scene1Script, 1> {
  protected:
-  VanityTable() {
-    stage.open(R"({"include": "Level1"})");
-    stage.run(0.5);
-  }
-
-  static Scene1Script& level() { return *findComponent<Scene1Script>(); }
-
-  void dropOn(const char* object, Vec2 point, double thenWait) {
-    stage.carry(object, point);
-    stage.release();
-    stage.run(thenWait);
-  }
+  VanityTable() { stage.run(0.5); }
 
   // The second squashes the basket just as the first settles in it.
   void expectPackedTrue(const char* first, const char* second, float scale, Vec2 landing) {
     const Vec2 place = find(first).parent().position() + landing;
-    dropOn(first, kBasketMouth.centre(), 0.45);
-    dropOn(second, kBasketMouth.centre(), 2);
+    drop(first, kBasketMouth.centre(), 0.45);
+    drop(second, kBasketMouth.centre(), 2);
 
     EXPECT_EQ(find(first).parent(), find("brushbox"));
     EXPECT_NEAR(find(first).scale().x, scale, 0.001);
     EXPECT_NEAR(lengthOf(find(first).position() - place), 0, 0.001);
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(VanityTable, ABrushKeepsItsSizeAndPlaceWhenTheNextDropSquashesTheBasket) {
@@ -54,7 +39,7 @@ TEST_F(VanityTable, ASpongeKeepsItsSizeAndPlaceWhenTheNextDropSquashesTheBasket)
 }
 
 TEST_F(VanityTable, ABoxLetGoTooSoonLiesAsItDid) {
-  dropOn("brushHoldT2", find("bhT2").position(), 0.2);
+  drop("brushHoldT2", find("bhT2").position(), 0.2);
   const Object box = find("box2");
   const Vec2 rest = box.position();
 
@@ -73,10 +58,10 @@ TEST_F(VanityTable, TheBottleSpraysOnlyTheSpotWhoseTurnItIs) {
   level().LiquidBtlClean();
   stage.run(1);
 
-  dropOn("liquidBottleClean", find("bubble3").position(), 2);
+  drop("liquidBottleClean", find("bubble3").position(), 2);
   EXPECT_FALSE(find("bubble1").shown() || find("bubble3").shown());
 
-  dropOn("liquidBottleClean", find("bubble1").position(), 2);
+  drop("liquidBottleClean", find("bubble1").position(), 2);
   EXPECT_TRUE(find("bubble1").shown() && find("Bubble2ind").shown());
 }
 

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level1/scene1_script.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -10,15 +9,12 @@ namespace {
 using testing::SizeIs;
 
 // Level 1 with the soaking pop-up open.
-class WashBrushes : public testing::Test {
+class WashBrushes : public LevelTest<Scene1Script, 1> {
  protected:
   WashBrushes() {
-    stage.open(R"({"include": "Level1"})");
     activate(level().SubScene1, level().SubScene2, level().SubScene3);
     find("p5").setScale({1, 1});
   }
-
-  static Scene1Script& level() { return *findComponent<Scene1Script>(); }
 
   void bringDryer() {
     deactivate(level().Panel1);
@@ -26,9 +22,6 @@ class WashBrushes : public testing::Test {
     for (std::size_t brush = 0; brush < 4; ++brush) level().layBrushOnTowel(brush);
     stage.run(2);
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(WashBrushes, SwishedBrushesStayInTheJarAndRestWhenLetGo) {
@@ -54,9 +47,7 @@ TEST_F(WashBrushes, SwishedBrushesStayInTheJarAndRestWhenLetGo) {
 TEST_F(WashBrushes, DryingSurvivesAReleaseAndCountsEachBrushOnce) {
   bringDryer();
   const auto blowOn = [&](const char* place, double seconds) {
-    stage.carry("dryer", find(place).position());
-    stage.run(seconds);
-    stage.release();
+    hold("dryer", find(place).position(), seconds);
   };
 
   blowOn("b2TReact", 0.7);

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level2/l2_scene1_s.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -11,24 +10,18 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 // Level 2 with the bag's zip in close-up.
-class BagZip : public testing::Test {
+class BagZip : public LevelTest<L2Scene1S, 2> {
  protected:
   BagZip() {
-    stage.open(R"({"include": "Level2"})");
     level().Bag_Btn();
     stage.run(1.5);
   }
-
-  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
 
   void swipe(Vec2 by) {
     stage.press({-2, 1});
     stage.moveTo(Vec2{-2, 1} + by);
     stage.release();
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(BagZip, OnlyTheNextGapTakesTheNipper) {

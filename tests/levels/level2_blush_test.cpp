@@ -2,9 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/game.h"
 #include "levels/level2/l2_scene1_s.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -13,10 +12,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 // Level 2 with the blush kit open and the foam at hand.
-class Blush : public testing::Test {
+class Blush : public LevelTest<L2Scene1S, 2> {
  protected:
   Blush() {
-    stage.open(R"({"include": "Level2"})");
     level().SubScene7.activate();
     find("PopUp7").setScale({1, 1});
     level().BlushKitPu7.activate();
@@ -24,19 +22,10 @@ class Blush : public testing::Test {
     stage.run(0.5);
   }
 
-  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
-
-  void foamAt(Vec2 point) {
-    stage.carry("SprayPu7", point);
-    stage.release();
-    stage.run(3);
-  }
+  void foamAt(Vec2 point) { drop("SprayPu7", point, 3); }
 
   static constexpr Vec2 kLeftOfPan{-1, -0.7};
   static constexpr Vec2 kRightOfPan{1, -0.7};
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(Blush, EachSquirtHasItsOwnSideOfThePan) {

@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level2/l2_scene1_s.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class DressingTable : public testing::Test {
+class DressingTable : public LevelTest<L2Scene1S, 2> {
  protected:
   DressingTable() {
-    stage.open(R"({"include": "Level2"})");
     stage.run(0.5);
     level().Drawer_Btn();
     stage.run(1);
   }
 
-  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
-
-  void pack(const char* kit, double thenWait) {
-    stage.carry(kit, {-1.45, 2.5});
-    stage.release();
-    stage.run(thenWait);
-  }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  void pack(const char* kit, double thenWait) { drop(kit, {-1.45, 2.5}, thenWait); }
 };
 
 TEST_F(DressingTable, AKitKeepsItsSizeAndPlaceWhenTheNextDropSquashesTheBox) {

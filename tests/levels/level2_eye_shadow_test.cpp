@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level2/l2_scene1_s.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
 // The palette is open, every slot has its glitter, and the oil bottle sets off.
-class EyeShadowOil : public testing::Test {
+class EyeShadowOil : public LevelTest<L2Scene1S, 2> {
  protected:
   EyeShadowOil() {
-    stage.open(R"({"include": "Level2"})");
     level().SubScene4.activate();
     level().RedKitOpen_btn();
     stage.run(3);
@@ -19,12 +17,8 @@ class EyeShadowOil : public testing::Test {
     level().bringOil();
   }
 
-  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
-
   static constexpr std::array kGlitter{"PourEyeSRed1", "PourEyeSYellow2", "PourEyeSGreen3",
                                        "PourEyeSPurple4"};
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(EyeShadowOil, AGrabWhileTheBottleSlidesInDoesNotStrandIt) {
@@ -42,9 +36,7 @@ TEST_F(EyeShadowOil, EachSlotTakesOneDropAndTheStickWaitsForAllFour) {
   stage.run(0.5);
   for (const int slot : {2, 2, 0, 3, 0, 1}) {
     EXPECT_FALSE(find("MixStickPu4Ind").shown());
-    stage.carry("ESOilBtl", find(kGlitter.at(slot)).position());
-    stage.release();
-    stage.run(4);
+    drop("ESOilBtl", find(kGlitter.at(slot)).position(), 4);
   }
 
   EXPECT_EQ(level().c4, 4);

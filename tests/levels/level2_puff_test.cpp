@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level2/l2_scene1_s.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -10,17 +9,9 @@ namespace {
 using testing::SizeIs;
 
 // Level 2 at the sewing table.
-class PuffRibbon : public testing::Test {
+class PuffRibbon : public LevelTest<L2Scene1S, 2> {
  protected:
-  PuffRibbon() {
-    stage.open(R"({"include": "Level2"})");
-    level().SubScene5.activate();
-  }
-
-  static L2Scene1S& level() { return *findComponent<L2Scene1S>(); }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  PuffRibbon() { level().SubScene5.activate(); }
 };
 
 TEST_F(PuffRibbon, TwoQuickSwipesFoldItOnce) {

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level3/l3_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
@@ -12,20 +11,13 @@ using testing::SizeIs;
 
 constexpr Vec2 kOverStump{0.29, 1.09};
 
-class KitBoxAndLipstick : public testing::Test {
+class KitBoxAndLipstick : public LevelTest<L3Scene1, 3> {
  protected:
-  KitBoxAndLipstick() { stage.open(R"({"include": "Level3"})"); }
-
-  static L3Scene1& level() { return *findComponent<L3Scene1>(); }
-
   void bringDryer() {
     level().SubScene2.activate();
     level().Switch_Wait();
     stage.run(3);
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(KitBoxAndLipstick, TheSpongeFallsSilentThoughItIsStillHeld) {
@@ -43,11 +35,7 @@ TEST_F(KitBoxAndLipstick, ThePencilDrawsEachMarkOnlyInItsTurn) {
   level().SubScene1.activate();
   level().ScaleHT_Wait();
   stage.run(1);
-  const auto tryAt = [&](Vec2 place) {
-    stage.carry("pencil1", place);
-    stage.release();
-    stage.run(2.5);
-  };
+  const auto tryAt = [&](Vec2 place) { drop("pencil1", place, 2.5); };
   const Vec2 first = find("pencil1React").position();
   const Vec2 second = find("pencil1React2").position();
 

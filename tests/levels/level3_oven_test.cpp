@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
-#include "app/game.h"
 #include "engine/drawing.h"
 #include "levels/level3/l3_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class OvenAndMascara : public testing::Test {
+class OvenAndMascara : public LevelTest<L3Scene1, 3> {
  protected:
-  OvenAndMascara() {
-    stage.open(R"({"include": "Level3"})");
-    level = findComponent<L3Scene1>();
-  }
-
   static bool drawnOnATallScreen(const Object& object) {
     Camera tall = camera();
     tall.orthographicSize = 7.15F;
@@ -26,29 +20,25 @@ class OvenAndMascara : public testing::Test {
     composeFrame(top.node(), tall, 0, frame);
     return std::ranges::count(frame.batches, &object.sprite(), &Batch::sprite) > 0;
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
-  L3Scene1* level = nullptr;
 };
 
 TEST_F(OvenAndMascara, TheParkedCapIsOutOfSight) {
-  level->PopUp5_fun();
+  level().PopUp5_fun();
   stage.run(4);
   const Object cap = find("CapPU5");
   EXPECT_TRUE(drawnOnATallScreen(cap));
 
   stage.tap(cap.position());
   stage.run(3);
-  level->bringFlower();
+  level().bringFlower();
   stage.run(2);
   ASSERT_NEAR(cap.position().y, 6.58, 0.01);
   EXPECT_FALSE(drawnOnATallScreen(cap));
 }
 
 TEST_F(OvenAndMascara, TheEmptySpoonGivesTheBowlNothing) {
-  level->SubScene5.activate();
-  level->CleaningBrush_PU5();
+  level().SubScene5.activate();
+  level().CleaningBrush_PU5();
   stage.run(4);
   const Object spoon = find("SpoonPU5");
   const Vec2 rest = spoon.position();
@@ -62,9 +52,9 @@ TEST_F(OvenAndMascara, TheEmptySpoonGivesTheBowlNothing) {
 }
 
 TEST_F(OvenAndMascara, TheBowlOnlyRocksSidewaysAndSettlesWhenLetGo) {
-  level->PopUp6_fun();
+  level().PopUp6_fun();
   stage.run(4);
-  level->Mascara1_Wait();
+  level().Mascara1_Wait();
   stage.run(0.5);
   const Object bowl = find("BowlWaterReact");
 

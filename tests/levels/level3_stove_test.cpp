@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level3/l3_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class Mixing : public testing::Test {
+class Mixing : public LevelTest<L3Scene1, 3> {
  protected:
-  Mixing() { stage.open(R"({"include": "Level3"})"); }
-
-  static L3Scene1& level() { return *findComponent<L3Scene1>(); }
-
   // The stick is let go one stroke short of the first milestone, and its jump back makes that one.
   void expectStillAtTheFirstMilestone(StrokeCounter& counter, const char* loop) {
     stage.carry(counter.tool, {0, 1});
@@ -27,9 +22,6 @@ class Mixing : public testing::Test {
     stage.run(2);
     EXPECT_EQ(stage.ticksOf("step", loop).size(), rounds);
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(Mixing, ThePotStopsSwayingWhenTheStickIsLetGoAtAMilestone) {

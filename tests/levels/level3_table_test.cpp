@@ -1,29 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "levels/level3/l3_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class LipBar : public testing::Test {
+class LipBar : public LevelTest<L3Scene1, 3> {
  protected:
-  LipBar() {
-    stage.open(R"({"include": "Level3"})");
-    stage.run(1);
-  }
+  LipBar() { stage.run(1); }
 
-  static L3Scene1& level() { return *findComponent<L3Scene1>(); }
-
-  void pack(const char* thing, double thenWait) {
-    stage.carry(thing, {1.02, -3});
-    stage.release();
-    stage.run(thenWait);
-  }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  void pack(const char* thing, double thenWait) { drop(thing, {1.02, -3}, thenWait); }
 };
 
 TEST_F(LipBar, AThingKeepsItsSizeWhenTheNextDropSquashesTheWhiteBox) {

@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level4/l4_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class FlowerPerfume : public testing::Test {
+class FlowerPerfume : public LevelTest<L4Scene1, 4> {
  protected:
   FlowerPerfume() {
-    stage.open(R"({"include": "Level4"})");
     stage.run(1);
     level().SubScene6.activate();
   }
-
-  static L4Scene1& level() { return *findComponent<L4Scene1>(); }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
 };
 
 TEST_F(FlowerPerfume, ABottleOpenedUnderAHeldFingerWaitsForANewPress) {

@@ -1,37 +1,30 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "engine/node.h"
 #include "levels/level4/l4_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class PerfumeMixing : public testing::Test {
+class PerfumeMixing : public LevelTest<L4Scene1, 4> {
  protected:
   PerfumeMixing() {
-    stage.open(R"({"include": "Level4"})");
     stage.run(1);
-    level = findComponent<L4Scene1>();
-    level->SubScene3.activate();
+    level().SubScene3.activate();
     deactivate("DustingCloth");
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
-  L4Scene1* level = nullptr;
 };
 
 TEST_F(PerfumeMixing, AStrokeMadeByLettingGoMovesTheMarkerThoughItsBarIsGone) {
-  level->Dropper_Wait();
+  level().Dropper_Wait();
   stage.run(3);
   const Object stick = find("MixStickPU3");
   stage.press(stick.position());
   const Object marker = find("Bar2DM");
   for (const float x : {-3.F, 3.F, -3.F}) stage.moveTo({x, -3});
   EXPECT_NEAR(lengthOf(stick.position() - Vec2{-0.92, -0.05}), 0, 0.001);
-  ASSERT_EQ(level->stirring.count, 4);
+  ASSERT_EQ(level().stirring.count, 4);
 
   stage.release();
   stage.run(1);
@@ -51,7 +44,7 @@ TEST_F(PerfumeMixing, TheJuiceStaysLevelAndSinksToTheSpoutOnlyWhileItPours) {
   EXPECT_NEAR(angleOf(juice.node().world().xAxis), 0, 0.01);
   EXPECT_GT(aboveSpout(), 0.5);
 
-  level->OrangeBtl_Wait();
+  level().OrangeBtl_Wait();
   stage.run(3);
   EXPECT_NEAR(aboveSpout(), 0, 0.02);
 }

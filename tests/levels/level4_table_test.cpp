@@ -4,22 +4,15 @@
 #include <algorithm>
 #include <span>
 
-#include "app/game.h"
 #include "levels/level4/l4_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
-class PerfumeTable : public testing::Test {
+class PerfumeTable : public LevelTest<L4Scene1, 4> {
  protected:
-  PerfumeTable() {
-    stage.open(R"({"include": "Level4"})");
-    stage.run(1);
-  }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
+  PerfumeTable() { stage.run(1); }
 };
 
 TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {

@@ -1,25 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "levels/level4/l4_scene1.h"
-#include "support/stage.h"
+#include "support/level_test.h"
 
 namespace tv {
 namespace {
 
 // Level 4 with the pop-ups of the reed vase and of the trimmings at hand.
-class VaseAndTrimmings : public testing::Test {
+class VaseAndTrimmings : public LevelTest<L4Scene1, 4> {
  protected:
   VaseAndTrimmings() {
-    stage.open(R"({"include": "Level4"})");
-    level = findComponent<L4Scene1>();
-    activate(level->SubScene4, level->SubScene5);
+    activate(level().SubScene4, level().SubScene5);
     find("PopUp4").setScale({1, 1});
   }
-
-  Game game{testConfig()};
-  Stage stage{game.engine()};
-  L4Scene1* level = nullptr;
 };
 
 TEST_F(VaseAndTrimmings, AStickGrabbedWhileItsTraySlidesInStaysOnTheTray) {
@@ -35,13 +28,11 @@ TEST_F(VaseAndTrimmings, AStickGrabbedWhileItsTraySlidesInStaysOnTheTray) {
     SCOPED_TRACE(set.stick);
     const Object stick = find(set.stick);
     const Vec2 onTray = stick.localPosition();
-    (level->*set.bringTray)();
+    (level().*set.bringTray)();
     for (int tick = 0; tick < 600 && stick.position().x > 2.5; ++tick) stage.tick();
     ASSERT_GT(stick.position().x, 2);
 
-    stage.carry(stick, {2.5, 2});
-    stage.run(1);
-    stage.release();
+    hold(stick, {2.5, 2}, 1);
     EXPECT_EQ(stick.localPosition(), onTray);
 
     stage.carry(stick, find(set.seat + "React").position());
@@ -51,26 +42,24 @@ TEST_F(VaseAndTrimmings, AStickGrabbedWhileItsTraySlidesInStaysOnTheTray) {
 }
 
 TEST_F(VaseAndTrimmings, TheLastRibbonPickedGoesToTheTable) {
-  level->Ribbon_Panel.activate();
+  level().Ribbon_Panel.activate();
   stage.tap(find("RibbonPicker2").position());
   stage.tap(find("RibbonPicker5").position());
-  EXPECT_FALSE(level->RibbonTick.active());
+  EXPECT_FALSE(level().RibbonTick.active());
   stage.run(1);
   EXPECT_EQ(find("Ribbon_Container").children().size(), 1);
 
-  stage.tap(level->RibbonTick.position());
+  stage.tap(level().RibbonTick.position());
   EXPECT_EQ(preferences().getString("RibbonPP"), "Ribbon_5");
   EXPECT_EQ(&find("Perfume7Rib").sprite(), &resourceSprite("Ribbons/Ribbon_5"));
 }
 
 TEST_F(VaseAndTrimmings, TheFirstScissorsCutOnlyOnceCarriedToTheLine) {
-  level->Strip_btn();
+  level().Strip_btn();
   stage.run(3);
   const Object scissors = find("ScissorPU5");
 
-  stage.carry(scissors, scissors.position() + Vec2{0.5, 0.5});
-  stage.run(0.5);
-  stage.release();
+  hold(scissors, scissors.position() + Vec2{0.5, 0.5}, 0.5);
   EXPECT_TRUE(stage.ticksOf("sequence", "Scissor1LS_Wait").empty());
 
   stage.carry(scissors, find("ScissorPU5React1").position());
@@ -80,7 +69,7 @@ TEST_F(VaseAndTrimmings, TheFirstScissorsCutOnlyOnceCarriedToTheLine) {
 TEST_F(VaseAndTrimmings, TheWrapSurvivesAReleaseAndEndsOnItsLastStep) {
   const Object band = find("PinkStrip2");
   band.setLocalPosition({0, 0});
-  level->Scissor2US_Wait();
+  level().Scissor2US_Wait();
   stage.run(4.5);
 
   stage.carry("pink-thread", band.position());

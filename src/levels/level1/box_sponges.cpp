@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/motions.h"
 #include "levels/level1/basket.h"
 #include "levels/level1/scene1_script.h"
 
@@ -72,12 +73,7 @@ Sequence Scene1Script::DirtSponge_Wait(DirtySponge row) {
   sponge.rotate(row.angle, 0.2, Ease::OutBounce);
   co_await wait(0.2);
 
-  sponge.moveLocal({-3.37, 2.63}, 0.27, Ease::Linear);
-  basket.scaleTo({1, 1}, 0.35);
-  co_await wait(0.1);
-
-  play("OBDrawerSound");
-  co_await wait(0.3);
+  co_await dropInto(sponge, basket, {{-3.37, 2.63}, 0.27, 1, "OBDrawerSound"});
 
   packInto(sponge, basket);
   if (++b3 == 4) SpongeBrushBOut_Fun();

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -58,10 +60,7 @@ const Rect kBinMouth = Rect::spanning(0.903, 1.91, -1.862, -1.645);
 const Vec2 kBottleRest{-0.64, -0.9};
 constexpr int kHeldOrder = 13;
 
-void offerBottle(const FoamSpot& spot) {
-  spot.hint.show();
-  makeDraggable<L1PU9CleanDrag>("liquidBottleClean");
-}
+void offerBottle(const FoamSpot& spot) { offer<L1PU9CleanDrag>("liquidBottleClean", spot.hint); }
 
 }  // namespace
 
@@ -121,12 +120,7 @@ Sequence Scene1Script::Rubbish_Wait(Scrap row) {
   scrap.rotate(-63.875, 0.2, Ease::Linear);
   co_await wait(0.2);
 
-  scrap.moveLocal({-0.95, -1.164}, 0.25, Ease::Linear);
-  bin.scaleTo({0.6647329, 0.6647329}, 0.35);
-  co_await wait(0.1);
-
-  play(row.sound);
-  co_await wait(0.3);
+  co_await dropInto(scrap, bin, {{-0.95, -1.164}, 0.25, 0.6647329, row.sound});
 
   hide(scrap, "dustbin-front");
   if (++b7 == 5) DustBinOut();

@@ -2,6 +2,7 @@
 // holders. A settle sequence reads its pick anew after each wait, for the child may have picked
 // again.
 
+#include "interaction/motions.h"
 #include "levels/item_picker.h"
 #include "levels/level1/scene1_script.h"
 
@@ -56,11 +57,7 @@ Sequence Scene1Script::Panels_fun() {
   cloth.moveLocal({-0.59, -0.96}, 0.44, Ease::Linear);
   co_await wait(0.5);
 
-  cloth.moveLocal({-1.62, -0.96}, 0.38, Ease::Linear);
-  co_await wait(0.47);
-
-  cloth.moveLocal({3.03, -0.96}, 0.5, Ease::Linear);
-  co_await wait(0.62);
+  co_await sendAway(cloth, -0.96, {-1.62, 0.38, 0.47}, {3.03, 0.5, 0.62});
 
   MainPanel.activate();
 }

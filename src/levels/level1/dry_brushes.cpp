@@ -1,6 +1,8 @@
 // The child lays the wet brushes on a towel and blow-dries them.
 #include <fmt/core.h>
 
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -125,9 +127,8 @@ Sequence Scene1Script::Dryer_Fun() {
   arrive("dryer", kDryerRest, 0.4);
   co_await wait(0.43);
 
-  kDryerHint.show();
   setBarFill(0);
-  makeDraggable<S1Panel3Drag>("dryer");
+  offer<S1Panel3Drag>("dryer", kDryerHint);
 }
 
 // It blows only while it is over a brush, wet or dry.
@@ -174,11 +175,7 @@ Sequence Scene1Script::DryerOut_fun() {
   dryer.moveLocal(kDryerRest, 0.1, Ease::Linear);
   co_await wait(0.2);
 
-  dryer.moveLocal({0.04, -4.74}, 0.4, Ease::Linear);
-  co_await wait(0.52);
-
-  dryer.moveLocal({5.35, -4.74}, 0.4, Ease::Linear);
-  co_await wait(0.4);
+  co_await sendAway(dryer, -4.74, {0.04, 0.4, 0.52}, {5.35, 0.4, 0.4});
 
   co_await celebrate("PopUpEndParticle");
   co_await shrinkPopUp("p3", 1.05);

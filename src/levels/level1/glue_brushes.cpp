@@ -3,6 +3,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -98,17 +99,12 @@ Sequence Scene1Script::On_SubScene4() {
 
 // The broken brush on the table is tapped: the craft mat opens, and the brush slides onto it.
 Sequence Scene1Script::BrokenB1_fun() {
-  disarmTap("BrokenBrush1", kBrokenBrushHint);
-  find("BrokenBrush1").setColliderEnabled(false);
-  play("SelectSound");
+  takeTap("BrokenBrush1", kBrokenBrushHint, "SelectSound");
   co_await wait(0.09);
 
   Panel4.activate();
   setOrder(kDimOrder, "DimScreen", DimScreen);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp4", 0.6, 0.7);
+  co_await openPopUp("PopUp4", 0.6, 0.7);
 
   arrive("BrokenB1P1", {-2.45, 0.3433135}, 0.4);
   co_await wait(0.55);
@@ -120,8 +116,7 @@ Sequence Scene1Script::offerGlue(const BrokenBrush* brush) {
   arrive(brush->bottle, kBottleRest, 0.4);
   co_await wait(0.45);
 
-  brush->bottleHint.show();
-  makeDraggable<L1PU4Drag>(brush->bottle);
+  offer<L1PU4Drag>(brush->bottle, brush->bottleHint);
 }
 
 // The bottle turns over, draws a line of glue up the split, and makes way for the loose piece.
@@ -151,17 +146,12 @@ Sequence Scene1Script::squeezeGlue(const BrokenBrush* brush) {
   bottle.moveLocal(kBottleRest, 0.45, Ease::Linear);
   co_await wait(0.55);
 
-  bottle.moveLocal({-1.87, kBottleRest.y}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  bottle.moveLocal({brush->bottleExitX, kBottleRest.y}, 0.4, Ease::Linear);
-  co_await wait(0.51);
+  co_await sendAway(bottle, kBottleRest.y, {-1.87, 0.35, 0.45}, {brush->bottleExitX, 0.4, 0.51});
 
   arrive(brush->piece, {-0.92, -0.58}, 0.4);
   co_await wait(0.45);
 
-  brush->pieceHint.show();
-  makeDraggable<L1PU4Drag>(brush->piece);
+  offer<L1PU4Drag>(brush->piece, brush->pieceHint);
 }
 
 // The first brush is whole: it leaves, and the second takes its place.
@@ -171,11 +161,7 @@ Sequence Scene1Script::BrokenBrush2_Wait() {
   show("B1P2");
   co_await wait(0.15);
 
-  find("BrokenB1P1").moveLocal({-2.94, 0.3433135}, 0.35, Ease::Linear);
-  co_await wait(0.46);
-
-  find("BrokenB1P1").moveLocal({3.84, 0.3433135}, 0.43, Ease::Linear);
-  co_await wait(0.49);
+  co_await sendAway("BrokenB1P1", 0.3433135, {-2.94, 0.35, 0.46}, {3.84, 0.43, 0.49});
 
   arrive("BrokenB2P2", {-2.34, 0.07}, 0.4);
   co_await wait(0.55);

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level1/scene1_script.h"
 
@@ -124,16 +126,11 @@ Sequence Scene1Script::On_SubScene8() {
 
 // The broken holder on the table is tapped: the pop-up opens on the gold one.
 Sequence Scene1Script::BrushHBtnPu8() {
-  play("SelectSound");
-  disarmTap("BrokenHold2", kBrokenHolderHint);
-  find("BrokenHold2").setColliderEnabled(false);
+  takeTap("BrokenHold2", kBrokenHolderHint, "SelectSound");
   co_await wait(0.1);
 
   DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp8", 0.8, 0.9);
+  co_await openPopUp("PopUp8", 0.8, 0.9);
 
   brokenSpongeHold2.activate();
   offerHolderSponge(&kGoldHolder);
@@ -143,9 +140,8 @@ Sequence Scene1Script::offerHolderSponge(const SpongeHolder* holder) {
   arrive(holder->sponge, kSpongeRest, 0.48);
   co_await wait(0.52);
 
-  holder->spongeHint.show();
   setBarFill(0);
-  makeDraggable<L1PU8Drag>(holder->sponge);
+  offer<L1PU8Drag>(holder->sponge, holder->spongeHint);
 }
 
 // The holder is clean: the sponge leaves, the cracked pieces rattle and fall, and new ones come.
@@ -158,11 +154,7 @@ Sequence Scene1Script::dropOldPieces(const SpongeHolder* holder) {
   sponge.moveLocal(kSpongeRest, 0.1, Ease::Linear);
   co_await wait(0.18);
 
-  sponge.moveLocal({-2.77, kSpongeRest.y}, 0.4, Ease::Linear);
-  co_await wait(0.5);
-
-  sponge.moveLocal({holder->spongeExitX, kSpongeRest.y}, 0.32, Ease::Linear);
-  co_await wait(0.4);
+  co_await sendAway(sponge, kSpongeRest.y, {-2.77, 0.4, 0.5}, {holder->spongeExitX, 0.32, 0.4});
 
   for (const auto& old : holder->oldPieces) find(old.name).scaleX(holder->oldPieceScaleX, 0.4);
   co_await wait(0.43);

@@ -59,9 +59,7 @@ Sequence Scene1Script::PopUp2_fun() {
 Sequence Scene1Script::JarP2_btn() {
   const Object jar = find("jarFrontP2");
   const Object tap = find("tap-front");
-  play("SelectSound");
-  disarmTap(jar, kJarHint);
-  jar.setColliderEnabled(false);
+  takeTap(jar, kJarHint, "SelectSound");
   hide("b1J2", "b2J2", "b3J2", "b4J2");
   jar.moveLocal({-3.21, 0.88}, 0.3, Ease::Linear);
   co_await wait(0.32);
@@ -89,8 +87,7 @@ Sequence Scene1Script::JarP2_btn() {
 // The water runs until the brushes are clean. The sink shrinks away, and the towel is behind it.
 Sequence Scene1Script::TapBtn_fun() {
   const Object tap = find("tap-front");
-  disarmTap(tap, kTapHint);
-  tap.setColliderEnabled(false);
+  takeTapSilently(tap, kTapHint);
   hide(tap);
   show("tap-back");
   play("TapWPart", "HandBasinSound");

@@ -4,7 +4,6 @@
 
 #include "interaction/dust_spots.h"
 #include "interaction/pop_up.h"
-#include "interaction/stroke_counter.h"
 #include "interaction/swipe_gesture.h"
 #include "interaction/wipe_gesture.h"
 #include "levels/level_controller.h"
@@ -76,7 +75,6 @@ class Scene1Script : public LevelController {
   void muddyWater(float clean, float dirty, float markerX) const;
   void endSwish();
   StrokeCounter swish;
-  Vec2 lastPos{0, 0};  // where its last stroke was counted
 
   // rinse_brushes.cpp
   void setUpRinsing(Fields& fields);

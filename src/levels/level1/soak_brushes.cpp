@@ -1,5 +1,7 @@
 // The child fills the jar with water, soap and vinegar, and dips the four dirty brushes in it.
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -87,8 +89,7 @@ Sequence Scene1Script::Jug1_Wait() {
   arrive("bottle1", {1.86, 0.9793252}, 0.4);
   co_await wait(0.5);
 
-  kSoapHint.show();
-  makeDraggable<L1PU1Drag>("bottle1");
+  offer<L1PU1Drag>("bottle1", kSoapHint);
 }
 
 // The soap bottle leans over and pumps one drop onto the spoon.
@@ -115,11 +116,7 @@ Sequence Scene1Script::Bottle1_Wait() {
   show("drop0");
   co_await wait(0.1);
 
-  bottle.moveLocal({0.67, 1.96}, 0.4, Ease::Linear);
-  co_await wait(0.5);
-
-  bottle.moveLocal({6.33, 1.96}, 0.25, Ease::Linear);
-  co_await wait(0.35);
+  co_await sendAway(bottle, 1.96, {0.67, 0.4, 0.5}, {6.33, 0.25, 0.35});
 
   armTap("drop0", kSpoonHint);
 }
@@ -173,8 +170,7 @@ Sequence Scene1Script::Drop0Btn() {
 Sequence Scene1Script::VinegarBtltn() {
   const Object bottle = find("VineGBtl");
   const Object cap = find("bottle-cap");
-  disarmTap(bottle, kVinegarTapHint);
-  bottle.setColliderEnabled(false);
+  takeTapSilently(bottle, kVinegarTapHint);
   co_await wait(0.2);
 
   play("BtlCapS");
@@ -198,8 +194,7 @@ Sequence Scene1Script::VinegarBtltn() {
   cap.fade(0, 0.1);
   co_await wait(0.13);
 
-  kVinegarDragHint.show();
-  makeDraggable<L1PU1Drag>(bottle);
+  offer<L1PU1Drag>(bottle, kVinegarDragHint);
   co_await wait(0.03);
 
   bottle.setColliderEnabled(true);
@@ -220,11 +215,7 @@ Sequence Scene1Script::BtlVin_Wait() {
 
   stop("VBtl_Particle", "BtlWaterS");
   find("water").setEffectEnabled(false);
-  bottle.moveLocal({2.84, 1.38}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  bottle.moveLocal({8.62, 1.38}, 0.5, Ease::Linear);
-  co_await wait(0.68);
+  co_await sendAway(bottle, 1.38, {2.84, 0.35, 0.45}, {8.62, 0.5, 0.68});
 
   find("bar1").moveLocal({2.583, -3.58}, 0.5, Ease::Linear);
   co_await wait(0.58);

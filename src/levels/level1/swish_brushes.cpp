@@ -1,4 +1,5 @@
 // The child swishes the brushes from side to side until the water is muddy.
+#include "interaction/hinted_drag.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -61,8 +62,7 @@ Sequence Scene1Script::DirtBrushesCleaning() {
 
   Bar2DM.moveLocalX(0.05, 0);
   swish.armed = true;
-  kSwishHint.show();
-  makeDraggable<S1BrushDrag>("waterReactB");
+  offer<S1BrushDrag>("waterReactB", kSwishHint);
 }
 
 void Scene1Script::muddyWater(float clean, float dirty, float markerX) const {

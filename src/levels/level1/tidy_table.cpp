@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/motions.h"
 #include "levels/level1/basket.h"
 #include "levels/level1/scene1_script.h"
 
@@ -133,12 +134,7 @@ Sequence Scene1Script::Brush_Wait(DirtyBrush row) {
   co_await wait(0.2);
 
   play(row.particles);
-  brush.moveLocal({-0.41, row.y}, 0.27, Ease::Linear);
-  basket.scaleTo({1, 1}, 0.35);
-  co_await wait(0.1);
-
-  play("BrushDropS");
-  co_await wait(0.3);
+  co_await dropInto(brush, basket, {{-0.41, row.y}, 0.27, 1, "BrushDropS"});
 
   packInto(brush, basket);
   if (++a1 == 4) BrushesBox();
@@ -155,10 +151,7 @@ Sequence Scene1Script::BrushesBox() {
   activate(SubScene1, SubScene2, SubScene3);
   co_await wait(0.3);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("p5", 0.8, 0.9);
+  co_await openPopUp("p5", 0.8, 0.9);
 
   arrive("jug1", {4.21, -2.73}, 0.5);
   co_await wait(0.65);

@@ -1,4 +1,5 @@
 // The child lays the wet blenders on a towel, swipes it shut, rubs it and taps it open.
+#include "interaction/hinted_drag.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
@@ -118,8 +119,7 @@ Sequence Scene1Script::AfterTowelSwipe_fun() {
   find("cloth1Drag").scaleTo({0.9, 0.9}, 0.15);
   co_await wait(0.15);
 
-  kRubHint.show();
-  makeDraggable<L1PU7TowelDrag>("cloth1Drag");
+  offer<L1PU7TowelDrag>("cloth1Drag", kRubHint);
 }
 
 void Scene1Script::rubTowel(const Object& handle) {

@@ -1,4 +1,5 @@
 // The child lays a sponge in the sink and scrubs two blenders on it under running water.
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level1/scene1_script.h"
@@ -100,16 +101,12 @@ Sequence Scene1Script::SpongeBrushBOut_Fun() {
   SubScene7.activate();
   co_await wait(0.1);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp6", 1, 1.04);
+  co_await openPopUp("PopUp6", 1, 1.04);
 
   arrive("sponge1pu6", {2.62, -2.44}, 0.46);
   co_await wait(0.48);
 
-  kSpongeHint.show();
-  makeDraggable<L1PopUp6Drag>("sponge1pu6");
+  offer<L1PopUp6Drag>("sponge1pu6", kSpongeHint);
 }
 
 // The sponge lies in the sink.
@@ -133,9 +130,8 @@ Sequence Scene1Script::runWaterFor(const Blender* blender) {
   arrive(blender->name, {2.69, -2.36}, 0.46);
   co_await wait(0.48);
 
-  blender->hint.show();
   setBarFill(0);
-  makeDraggable<L1PopUp6Drag>(blender->name);
+  offer<L1PopUp6Drag>(blender->name, blender->hint);
 }
 
 // The first blender is clean, and makes room for the second.

@@ -2,7 +2,9 @@
 // sponge, a scrub, a rinse under the tap and a wipe with the cloth.
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level1/brush_washes.h"
 
@@ -101,8 +103,7 @@ Sequence Scene1Script::offerBrushSponge() {
   arrive("brush1-sponge", {-0.61, -1.07}, 0.42);
   co_await wait(0.45);
 
-  kSpongeHint.show();
-  makeDraggable<L1PU5Drag>("brush1-sponge");
+  offer<L1PU5Drag>("brush1-sponge", kSpongeHint);
 }
 
 Sequence Scene1Script::Sponge1_Wait() {
@@ -118,8 +119,7 @@ Sequence Scene1Script::offerSoap(const BrushWash* wash) {
   arrive(wash->bottle, kBottleRest, 0.42);
   co_await wait(0.44);
 
-  wash->pours[0].hint.show();
-  makeDraggable<L1PU5Drag>(wash->bottle);
+  offer<L1PU5Drag>(wash->bottle, wash->pours[0].hint);
 }
 
 // The bottle tips over the sponge, its pump goes down and up, and it sets off for its place.
@@ -155,8 +155,7 @@ Sequence Scene1Script::firstSquirt(const BrushWash* wash) {
   co_await squirtSoap(wash, 0, {-1.45, 0.509});
   co_await wait(0.32);
 
-  wash->pours[1].hint.show();
-  makeDraggable<L1PU5Drag>(wash->bottle);
+  offer<L1PU5Drag>(wash->bottle, wash->pours[1].hint);
 }
 
 // That is soap enough: the bottle leaves and the dirty brush comes.
@@ -164,17 +163,13 @@ Sequence Scene1Script::secondSquirt(const BrushWash* wash) {
   co_await squirtSoap(wash, 1, {-1.821, 0.805});
   co_await wait(0.3);
 
-  find(wash->bottle).moveLocal({-1.645, kBottleRest.y}, 0.25, Ease::Linear);
-  co_await wait(0.35);
-
-  find(wash->bottle).moveLocal({wash->bottleExitX, kBottleRest.y}, 0.39, Ease::Linear);
-  co_await wait(0.45);
+  co_await sendAway(wash->bottle, kBottleRest.y, {-1.645, 0.25, 0.35},
+                    {wash->bottleExitX, 0.39, 0.45});
 
   arrive(wash->arriving, {-0.63, -1.39}, 0.4);
   co_await wait(0.42);
 
-  wash->arrivingHint.show();
-  makeDraggable<L1PU5Drag>(wash->arriving);
+  offer<L1PU5Drag>(wash->arriving, wash->arrivingHint);
 }
 
 Sequence Scene1Script::placeOnSponge(const BrushWash* wash) {
@@ -250,11 +245,7 @@ Sequence Scene1Script::takeAwayDryBrush(const BrushWash* wash) {
   co_await wait(0.25);
 
   setBarFill(0);
-  find(wash->group).moveLocal({-0.46, 0}, 0.3, Ease::Linear);
-  co_await wait(0.42);
-
-  find(wash->group).moveLocal({wash->groupExitX, 0}, 0.4, Ease::Linear);
-  co_await wait(0.55);
+  co_await sendAway(wash->group, 0, {-0.46, 0.3, 0.42}, {wash->groupExitX, 0.4, 0.55});
 }
 
 Sequence Scene1Script::B1SpongeOut_Wait() {

@@ -59,16 +59,11 @@ Sequence L2Scene1S::On_SubScene3() {
 
 // The bottle is tapped: it skids onto the counter, topples, loses its cap and spills.
 Sequence L2Scene1S::Foundation_btn() {
-  disarmTap("foundation1", kTableHint);
-  find("foundation1").setColliderEnabled(false);
-  play("Select1Sound");
+  takeTap("foundation1", kTableHint, "Select1Sound");
   co_await wait(0.17);
 
   DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp3", 1, 1);
+  co_await openPopUp("PopUp3", 1, 1);
 
   show("foundation-bottle1", "cap11");
   find("foundation-bottle1").moveLocal({7.48, 0.66}, 0.15, Ease::Linear);

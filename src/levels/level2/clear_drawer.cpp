@@ -3,6 +3,8 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -75,12 +77,7 @@ void L2Scene1S::setUpDrawer(Fields& fields) {
   }
 
   for (const auto& [spot, share] : kSpots) dust.spots.push_back(dustSpot(spot, 0.07F, share));
-  DragRule tissueRule = dust.clothRule(Bar1);
-  tissueRule.press = [startWiping = tissueRule.press](const Object& tissue) {
-    kTissueHint.hide();
-    startWiping(tissue);
-  };
-  rule<Level2Drag1>("tissue", tissueRule);
+  rule<Level2Drag1>("tissue", dust.clothRule(Bar1, kTissueHint));
 }
 
 Sequence L2Scene1S::opening() {
@@ -90,8 +87,7 @@ Sequence L2Scene1S::opening() {
 }
 
 Sequence L2Scene1S::Drawer_Btn() {
-  disarmTap("drawer-front", kDrawerHint);
-  find("drawer-front").setColliderEnabled(false);
+  takeTapSilently("drawer-front", kDrawerHint);
   hide("drawer-front");
   play("Select1Sound");
   Drawer.activate();
@@ -124,12 +120,7 @@ Sequence L2Scene1S::Kit_Wait(OldKit row) {
   kit.rotate(row.angle, 0.2, Ease::Linear);
   co_await wait(0.2);
 
-  kit.moveLocal(row.landing, 0.27, Ease::Linear);
-  box.scaleTo({1, 1}, 0.35);
-  co_await wait(0.1);
-
-  play("KitDropSound");
-  co_await wait(0.3);
+  co_await dropInto(kit, box, {row.landing, 0.27, 1, "KitDropSound"});
 
   packInto(kit, box);
   if (++a == 10) BrushBox_fun();
@@ -148,9 +139,7 @@ Sequence L2Scene1S::BrushBox_fun() {
 }
 
 Sequence L2Scene1S::TissueBBtn() {
-  play("Select1Sound");
-  disarmTap("tissue-box", kTissueBoxHint);
-  find("tissue-box").setColliderEnabled(false);
+  takeTap("tissue-box", kTissueBoxHint, "Select1Sound");
   co_await wait(0.1);
 
   show("tissue");
@@ -158,8 +147,7 @@ Sequence L2Scene1S::TissueBBtn() {
   co_await wait(0.5);
 
   DustHelper = true;
-  kTissueHint.show();
-  makeDraggable<Level2Drag1>("tissue");
+  offer<Level2Drag1>("tissue", kTissueHint);
 }
 
 void L2Scene1S::pollDust() {
@@ -180,11 +168,7 @@ Sequence L2Scene1S::L2Scene1Comp_fun() {
   tissue.moveLocal({0.99, -2.202}, 0.1, Ease::Linear);
   co_await wait(0.3);
 
-  tissue.moveLocal({-0.12, -2.202}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  tissue.moveLocal({6.29, -2.202}, 0.53, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(tissue, -2.202, {-0.12, 0.35, 0.45}, {6.29, 0.53, 0.6});
 
   setBarFill(0);
   armTap("bag", {"BagInd", "AniBagInd"});

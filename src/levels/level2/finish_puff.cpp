@@ -1,6 +1,7 @@
 // The child puts the new puff together, shuts it in its kit and puts two face powders away.
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -64,11 +65,7 @@ Sequence L2Scene1S::PuffStripComp_Wait() {
   puff.show();
   co_await wait(0.12);
 
-  puff.moveLocal({-0.69, 0.95}, 0.35, Ease::Linear);
-  co_await wait(0.43);
-
-  puff.moveLocal({6.71, 0.95}, 0.5, Ease::Linear);
-  co_await wait(0.54);
+  co_await sendAway(puff, 0.95, {-0.69, 0.35, 0.43}, {6.71, 0.5, 0.54});
 
   kit.moveLocal({6.88, 0.13}, 0);
   hide("FPKit1Cap2");
@@ -116,7 +113,7 @@ Sequence L2Scene1S::FPFinalCap_Wait() {
 }
 
 void L2Scene1S::DrawerKit1_fun() {
-  OBDrawer_Sound();
+  play("OBDrawerSound");
   storeFacePowder("FPKit1");
   makeDraggable<L2PU5Drag>("FPKit2");
 }

@@ -4,13 +4,8 @@ namespace tv {
 
 void L2Scene1S::configure(Fields& fields) {
   LevelController::configure(fields);
-  SubScene1 = fields.object("SubScene1");
-  SubScene2 = fields.object("SubScene2");
-  SubScene3 = fields.object("SubScene3");
-  SubScene4 = fields.object("SubScene4");
-  SubScene5 = fields.object("SubScene5");
-  SubScene6 = fields.object("SubScene6");
-  SubScene7 = fields.object("SubScene7");
+  readSubScenes(
+      fields, {&SubScene1, &SubScene2, &SubScene3, &SubScene4, &SubScene5, &SubScene6, &SubScene7});
 
   setUpDrawer(fields);
 

@@ -4,7 +4,6 @@
 
 #include "interaction/dust_spots.h"
 #include "interaction/pop_up.h"
-#include "interaction/stroke_counter.h"
 #include "interaction/swipe_gesture.h"
 #include "interaction/wipe_gesture.h"
 #include "levels/level_controller.h"
@@ -26,7 +25,7 @@ class L2Scene1S : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
-  // The drawer and the dust: clear_drawer.cpp
+  // clear_drawer.cpp
   struct OldKit;
   void setUpDrawer(Fields& fields);
   Sequence opening() override;
@@ -41,7 +40,7 @@ class L2Scene1S : public LevelController {
   bool DustHelper = false;  // the tissue is out
   DustSpots dust;
 
-  // Mending the bag's zip and dusting the bag (mend_bag.cpp).
+  // mend_bag.cpp
   struct ZipStep;
   void setUpBag(Fields& fields);
   void pollZipSwipe();
@@ -58,7 +57,7 @@ class L2Scene1S : public LevelController {
   WipeGesture z1, z2, z3;  // gluing, drying and dusting
   bool check = false;      // the zip waits for a swipe
 
-  // The spilt foundation (cap_foundation.cpp).
+  // cap_foundation.cpp
   struct FoundationPiece;
   void setUpFoundation();
   Sequence On_SubScene3();
@@ -71,7 +70,7 @@ class L2Scene1S : public LevelController {
   WipeGesture z4;  // wiping up the spill
   int count2 = 0;  // bottles put away
 
-  // Emptying and refilling the eye-shadow palette: refill_palette.cpp
+  // refill_palette.cpp
   // Its slots are numbered from 0: red, yellow, green, purple.
   struct BrokenPan;
   struct GlitterBottle;
@@ -91,7 +90,7 @@ class L2Scene1S : public LevelController {
   float y1 = 0;                     // the brushing's share of the fill bar
   std::array<bool, 4> DustCheck{};  // which slots are clean
 
-  // Making and storing the eye shadows: press_shades.cpp
+  // press_shades.cpp
   void setUpShades();
   Sequence bringOil();
   Sequence dripOil(std::size_t slot);
@@ -101,7 +100,6 @@ class L2Scene1S : public LevelController {
   void offerPresser() const;
   Sequence pressShade(std::size_t slot);
   Sequence closePalette();
-  void storeShade(const std::string& shade);
   Sequence PopUp5_fun();
   std::array<bool, 4> oiled{};     // which slots have had their drop
   std::array<bool, 4> MixCheck{};  // which slots are stirred
@@ -111,7 +109,7 @@ class L2Scene1S : public LevelController {
   std::size_t z6 = 0;              // the slot to press next
   int a17 = 0;                     // shades in the drawer
 
-  // Cutting and sewing the pieces of a new powder puff (sew_puff.cpp).
+  // sew_puff.cpp
   void setUpPuffSewing();
   void pollStripSwipe();
   Sequence On_SubScene5();
@@ -125,7 +123,7 @@ class L2Scene1S : public LevelController {
   Sequence Thread2_Wait();
   bool check1 = false;  // the strip waits for a swipe
 
-  // Putting the puff together and its kit away (finish_puff.cpp).
+  // finish_puff.cpp
   void setUpPuffFinishing();
   Sequence offerPuffTop();
   Sequence PuffUperPart_Wait();
@@ -138,8 +136,7 @@ class L2Scene1S : public LevelController {
   Sequence PopUp6();
   int count3 = 0;  // face powders put away
 
-  // The crushed powder: sieve_powder.cpp
-  struct PowderKit;
+  // sieve_powder.cpp
   void setUpPowder(Fields& fields);
   Sequence On_SubScene6();
   Sequence FPKit1Cap_fun();
@@ -150,12 +147,11 @@ class L2Scene1S : public LevelController {
   Sequence FinalPowderFP_Wait();
   Sequence SprayPU6_Wait();
   Sequence FPPanel_Wait();
-  void storePowder(const PowderKit& kit);
   Sequence PopUp7_fun();
   Object KitFinaEmpty;
   int b1 = 0;  // powder kits put away
 
-  // The blush kit's mirror: replace_mirror.cpp
+  // replace_mirror.cpp
   void setUpMirror(Fields& fields);
   Sequence On_SubScene7();
   Sequence BlushOnPu7_fun();
@@ -166,7 +162,7 @@ class L2Scene1S : public LevelController {
   Object BlushKitPu7;
   Object GlueDM;  // the mask over the glue that is still to come
 
-  // The blush, and the end of the level: mix_blush.cpp
+  // mix_blush.cpp
   void setUpBlush(Fields& fields);
   void setUpStirring(const Object& obj);
   Sequence offerFoam();
@@ -181,7 +177,7 @@ class L2Scene1S : public LevelController {
   StrokeCounter helper1, helper2;  // mixing the paste, and smoothing it
   Object MainPanel;
 
-  // Decorating: decorate_kits.cpp
+  // decorate_kits.cpp
   void setUpDecorating(Fields& fields);
   void Bags_btn();
   void KitT1ES_btn();
@@ -194,11 +190,8 @@ class L2Scene1S : public LevelController {
   Object Bag_template, KitT1ES_template, Kit1_template, KitT2ES_template;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the latest copy of each of those
 
-  static void OBDrawer_Sound() { play("OBDrawerSound"); }
-
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;
-  Vec2 lastPos{0, 0};  // where the last stroke of any tool was counted
   SwipeGesture swipe;  // on the zip, and on the strip
 };
 

@@ -1,6 +1,7 @@
 // The child pinches the bag's burst zip together, glues and dries it, opens it and dusts the bag.
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level2/l2_scene1_s.h"
 
@@ -42,10 +43,7 @@ const std::array<L2Scene1S::ZipStep, 4> kZipSteps{{
      0.05, {2.36, -1.3}, {2.88, -2.06}, -7.231, 0}}};
 // clang-format on
 
-void offerNipper(const L2Scene1S::ZipStep& step) {
-  step.hint.show();
-  makeDraggable<L2PU1Drag>("NipperToolClose");
-}
+void offerNipper(const L2Scene1S::ZipStep& step) { offer<L2PU1Drag>("NipperToolClose", step.hint); }
 
 }  // namespace
 
@@ -80,16 +78,11 @@ void L2Scene1S::setUpBag(Fields& fields) {
 
 // The bag is tapped: its zip comes close, and the nipper slides in.
 Sequence L2Scene1S::Bag_Btn() {
-  play("Select1Sound");
-  disarmTap("bag", {"BagInd", "AniBagInd"});
-  find("bag").setColliderEnabled(false);
+  takeTap("bag", {"BagInd", "AniBagInd"}, "Select1Sound");
   SubScene1.activate();
   co_await wait(0.12);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp1", 0.4, 0.5);
+  co_await openPopUp("PopUp1", 0.4, 0.5);
 
   arrive("NipperToolClose", kNipperRest, 0.5);
   find("NipperToolOpen").moveLocal({4.063, -2.2}, 0);
@@ -147,8 +140,7 @@ Sequence L2Scene1S::offerGlue() {
   arrive("glue-bottle", {3.49, -1.7}, 0.5);
   co_await wait(0.5);
 
-  kGlueHint.show();
-  makeDraggable<L2PU1Drag>("glue-bottle");
+  offer<L2PU1Drag>("glue-bottle", kGlueHint);
 }
 
 // The zip is glued: the bottle leaves, and the fan can dry it.
@@ -166,8 +158,7 @@ Sequence L2Scene1S::Glue_Wait() {
   bottle.moveLocal({8, -1.7}, 0.35, Ease::Linear);
   co_await wait(0.5);
 
-  kFanHint.show();
-  makeDraggable<L2PU1Drag>("glue1");
+  offer<L2PU1Drag>("glue1", kFanHint);
 }
 
 // The glue is dry: the zip gets its slider.
@@ -212,9 +203,8 @@ Sequence L2Scene1S::ZipOpen_fun() {
   arrive("dustingCloth", kClothRest, 0.5);
   co_await wait(0.7);
 
-  kClothHint.show();
   setBarFill(0);
-  makeDraggable<L2PU1Drag>("dustingCloth");
+  offer<L2PU1Drag>("dustingCloth", kClothHint);
 }
 
 // The bag is as good as new.

@@ -3,6 +3,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -57,11 +58,7 @@ Sequence sendStickAway() {
   stick.moveLocal(kStickRest, 0.35, Ease::Linear);
   co_await wait(0.37);
 
-  stick.moveLocal({0.34, -0.91}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  stick.moveLocal({5.51, -0.91}, 0.45, Ease::Linear);
-  co_await wait(0.48);
+  co_await sendAway(stick, -0.91, {0.34, 0.35, 0.42}, {5.51, 0.45, 0.48});
 }
 
 }  // namespace
@@ -158,11 +155,7 @@ Sequence L2Scene1S::Sray2_Wait() {
 
   co_await squirtFoam("BlushSpray2");
 
-  spray.moveLocal({-0.55, -1.28}, 0.3, Ease::Linear);
-  co_await wait(0.4);
-
-  spray.moveLocal({5.42, -1.28}, 0.45, Ease::Linear);
-  co_await wait(0.47);
+  co_await sendAway(spray, -1.28, {-0.55, 0.3, 0.4}, {5.42, 0.45, 0.47});
 
   arrive("MixStickPu7", kStickRest, 0.4);
   co_await wait(0.42);
@@ -210,11 +203,7 @@ Sequence L2Scene1S::PresserBlush_Wait() {
   co_await wait(0.12);
 
   hide("BKPowder2");
-  presser.moveLocal({-0.78, 0.82}, 0.3, Ease::Linear);
-  co_await wait(0.36);
-
-  presser.moveLocal({6.11, 0.82}, 0.42, Ease::Linear);
-  co_await wait(0.46);
+  co_await sendAway(presser, 0.82, {-0.78, 0.3, 0.36}, {6.11, 0.42, 0.46});
 
   setOrder(20, "MixStickPu7");
   setOrder(21, kStickHint.sprite);

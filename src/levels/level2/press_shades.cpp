@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -65,15 +67,18 @@ const std::array<Pressing, 4> kPressings{{
 }};
 // clang-format on
 
-constexpr std::array<const char*, 4> kShades{"ES1", "ES2", "ES3", "ES4"};
-
 constexpr Vec2 kOilRest{2.71, -1.29};
 constexpr Vec2 kStickRest{2.14, -2.06};
 constexpr Vec2 kPresserRest{2.61, -1.51};
 constexpr float kMixStep = 0.05F;
 
 const Hint kStickHint{"MixStickPu4Ind", "MixStickPu4Anim"};
-const Hint kTrayHint{"ES1Ind", "ES1Anim"};
+const TraySet kShades{{"ES1Ind", "ES1Anim"},
+                      {{"ES1_fun", "ES1", "ES1Drawer", "ES1DReact"},
+                       {"ES2_fun", "ES2", "ES2Drawer", "ES2DReact"},
+                       {"ES3_fun", "ES3", "ES3Drawer", "ES3DReact"},
+                       {"ES4_fun", "ES4", "ES4Drawer", "ES4DReact"}},
+                      "OBDrawerSound"};
 
 }  // namespace
 
@@ -99,10 +104,7 @@ void L2Scene1S::setUpShades() {
   };
   rule<L2PopUp4Drag>("EyeShadePresser", {.drag = seekMixture});
 
-  for (const std::string shade : kShades) {
-    rule<L2PopUp4Drag>(shade,
-                       fromTray(kTrayHint, shade + "DReact", [this, shade] { storeShade(shade); }));
-  }
+  trayRules<L2PopUp4Drag>(kShades, a17, [this] { PopUp5_fun(); });
 }
 
 // Grabbed while it slid in, the bottle would go back to that spot when let go: out of reach.
@@ -162,9 +164,8 @@ Sequence L2Scene1S::OilBtlOut_Wait() {
   arrive("MixStickPu4", kStickRest, 0.5);
   co_await wait(0.52);
 
-  kStickHint.show();
   setBarFill(0);
-  makeDraggable<L2PopUp4Drag>("MixStickPu4");
+  offer<L2PopUp4Drag>("MixStickPu4", kStickHint);
 }
 
 void L2Scene1S::mixSlots(const Object& stick) {
@@ -200,11 +201,7 @@ Sequence L2Scene1S::ShadesPresser_Wait() {
   stick.moveLocal(kStickRest, 0.5, Ease::Linear);
   co_await wait(0.54);
 
-  stick.moveLocal({0.88, -2.06}, 0.32, Ease::Linear);
-  co_await wait(0.4);
-
-  stick.moveLocal({6.64, -2.06}, 0.53, Ease::Linear);
-  co_await wait(0.57);
+  co_await sendAway(stick, -2.06, {0.88, 0.32, 0.4}, {6.64, 0.53, 0.57});
 
   arrive("EyeShadePresser", kPresserRest, 0.5);
   co_await wait(0.52);
@@ -213,8 +210,7 @@ Sequence L2Scene1S::ShadesPresser_Wait() {
 }
 
 void L2Scene1S::offerPresser() const {
-  kPressings.at(z6).hint.show();
-  makeDraggable<L2PopUp4Drag>("EyeShadePresser");
+  offer<L2PopUp4Drag>("EyeShadePresser", kPressings.at(z6).hint);
 }
 
 // Two presses, each of which turns half of the mixture into a smooth shade.
@@ -261,11 +257,7 @@ Sequence L2Scene1S::pressShade(std::size_t slot) {
 // The presser leaves, the pop-up closes, and a tray brings the new shades.
 Sequence L2Scene1S::closePalette() {
   const Object presser = find("EyeShadePresser");
-  presser.moveLocal({1.67, -1.51}, 0.3, Ease::Linear);
-  co_await wait(0.37);
-
-  presser.moveLocal({6.68, -1.51}, 0.5, Ease::Linear);
-  co_await wait(0.63);
+  co_await sendAway(presser, -1.51, {1.67, 0.3, 0.37}, {6.68, 0.5, 0.63});
 
   co_await celebrate("PopUpEndParticle3");
   co_await shrinkPopUp("PopUp4", 1.04);
@@ -275,16 +267,7 @@ Sequence L2Scene1S::closePalette() {
   find("BarESPu4").moveLocal({1.17, -2.55}, 0.52, Ease::Linear);
   co_await wait(0.54);
 
-  kTrayHint.show();
-  for (const char* shade : kShades) makeDraggable<L2PopUp4Drag>(shade);
-}
-
-void L2Scene1S::storeShade(const std::string& shade) {
-  traceStep(shade + "_fun");
-  OBDrawer_Sound();
-  hide(shade);
-  show(shade + "Drawer");
-  if (++a17 == 4) PopUp5_fun();
+  kShades.offer<L2PopUp4Drag>();
 }
 
 Sequence L2Scene1S::PopUp5_fun() {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -122,16 +124,11 @@ Sequence L2Scene1S::On_SubScene4() {
 
 // The pop-up opens, and then the palette's lid.
 Sequence L2Scene1S::RedKitOpen_btn() {
-  disarmTap("RedKit", kShutKitHint);
-  find("RedKit").setColliderEnabled(false);
-  play("Select1Sound");
+  takeTap("RedKit", kShutKitHint, "Select1Sound");
   co_await wait(0.1);
 
   DimScreen.setOrder(8);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp4", 1, 1);
+  co_await openPopUp("PopUp4", 1, 1);
 
   const Object lid = find("RedKitClose");
   lid.moveLocal({1.156, 1.154}, 0.5, Ease::Linear);
@@ -147,9 +144,7 @@ Sequence L2Scene1S::RedKitOpen_btn() {
 
 // The palette comes closer, and the bin slides in.
 Sequence L2Scene1S::RedKitZoom_btn() {
-  play("Select1Sound");
-  disarmTap(RedKitOpen, kOpenKitHint);
-  RedKitOpen.setColliderEnabled(false);
+  takeTap(RedKitOpen, kOpenKitHint, "Select1Sound");
   RedKitOpen.scaleTo({1.075669, 1.01087}, 0.7);
   co_await wait(0.75);
 
@@ -198,9 +193,8 @@ Sequence L2Scene1S::DustBrushES_Wait() {
   arrive("BrushEyeShade", kBrushRest, 0.4);
   co_await wait(0.42);
 
-  kBrushHint.show();
   setBarFill(0);
-  makeDraggable<L2PopUp4Drag>("BrushEyeShade");
+  offer<L2PopUp4Drag>("BrushEyeShade", kBrushHint);
 }
 
 void L2Scene1S::dustSlots(const Object& brush) {
@@ -248,8 +242,7 @@ Sequence L2Scene1S::bringGlitter(std::size_t slot) {
   arrive(bottle.name, {2.55, -1.28}, 0.5);
   co_await wait(0.52);
 
-  bottle.hint.show();
-  makeDraggable<L2PopUp4Drag>(bottle.name);
+  offer<L2PopUp4Drag>(bottle.name, bottle.hint);
 }
 
 // A bottle tips over its slot, fills it and leaves.
@@ -272,11 +265,8 @@ Sequence L2Scene1S::pourGlitter(std::size_t slot) {
   co_await wait(1.3);
 
   stop(row.particles, "GlitterPouring");
-  bottle.moveLocal({row.backX, row.pouring.y}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  bottle.moveLocal({row.awayX, row.pouring.y}, 0.35, Ease::Linear);
-  co_await wait(row.awayWait);
+  co_await sendAway(bottle, row.pouring.y, {row.backX, 0.35, 0.42},
+                    {row.awayX, 0.35, row.awayWait});
 
   if (slot + 1 < kBottles.size()) {
     bringGlitter(slot + 1);

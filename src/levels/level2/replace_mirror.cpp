@@ -3,6 +3,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -48,10 +49,7 @@ Sequence L2Scene1S::On_SubScene7() {
   co_await wait(0.05);
 
   DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp7", 1, 1.1);
+  co_await openPopUp("PopUp7", 1, 1.1);
 
   show("BlushOnPu7");
   co_await wait(0.1);
@@ -96,11 +94,7 @@ Sequence L2Scene1S::MirrorBP_fun() {
   for (const Shard& shard : kShards) hide(shard.name);
   co_await wait(0.1);
 
-  BlushKitPu7.moveLocal({-0.73, 0.04}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  BlushKitPu7.moveLocal({7.54, 0.04}, 0.48, Ease::Linear);
-  co_await wait(0.52);
+  co_await sendAway(BlushKitPu7, 0.04, {-0.73, 0.35, 0.42}, {7.54, 0.48, 0.52});
 
   arrive("MirrorBlush", {-0.28, 0.99}, 0.48);
   co_await wait(0.5);
@@ -165,11 +159,7 @@ Sequence L2Scene1S::GlueMirror_Wait() {
   glue.moveLocal(kGlueRest, 0.35, Ease::Linear);
   co_await wait(0.39);
 
-  glue.moveLocal({0.54, -1.55}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  glue.moveLocal({5.77, -1.55}, 0.5, Ease::Linear);
-  co_await wait(0.54);
+  co_await sendAway(glue, -1.55, {0.54, 0.35, 0.42}, {5.77, 0.5, 0.54});
 
   find("MirrorBack").moveLocal({-6.69, 0.938}, 0.52, Ease::Linear);
   co_await wait(0.55);

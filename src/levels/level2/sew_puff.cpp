@@ -4,6 +4,7 @@
 #include <span>
 
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
@@ -76,11 +77,7 @@ Sequence cutDisc(Named scissors, Named cutter, Named cloth, Named disc) {
 }
 
 Sequence sendScissorsAway(Object scissors, double thenWait) {
-  scissors.moveLocal({0.11, -1.495}, 0.35, Ease::Linear);
-  co_await wait(0.43);
-
-  scissors.moveLocal({5.67, -1.495}, 0.5, Ease::Linear);
-  co_await wait(thenWait);
+  co_await sendAway(scissors, -1.495, {0.11, 0.35, 0.43}, {5.67, 0.5, thenWait});
 }
 
 Sequence growSeam(Named thread, std::span<const Stitch> stitches) {
@@ -123,10 +120,7 @@ Sequence L2Scene1S::On_SubScene5() {
 
   SubScene5.activate();
   DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp5", 1, 1.1);
+  co_await openPopUp("PopUp5", 1, 1.1);
 
   armTap("FPKit1Cap", kCapHint);
 }
@@ -163,17 +157,9 @@ Sequence L2Scene1S::DamagePuff() {
   puff.setEffectEnabled(false);
   co_await wait(0.03);
 
-  puff.moveLocal({-0.75, 1.15}, 0.33, Ease::Linear);
-  co_await wait(0.42);
+  co_await sendAway(puff, 1.15, {-0.75, 0.33, 0.42}, {7, 0.55, 0.58});
 
-  puff.moveLocal({7, 1.15}, 0.55, Ease::Linear);
-  co_await wait(0.58);
-
-  kit.moveLocal({-0.59, 0.48}, 0.28, Ease::Linear);
-  co_await wait(0.37);
-
-  kit.moveLocal({6.98, 0.48}, 0.54, Ease::Linear);
-  co_await wait(0.57);
+  co_await sendAway(kit, 0.48, {-0.59, 0.28, 0.37}, {6.98, 0.54, 0.57});
 
   co_await growPopUp("PopUp5Panel2", 0.8, 0.8);
 
@@ -210,11 +196,7 @@ Sequence L2Scene1S::Scissor2Cutting_Wait() {
 
   co_await sendScissorsAway(find("scissorPart2"), 0.58);
 
-  disc.moveLocal({-0.88, 0.8}, 0.35, Ease::Linear);
-  co_await wait(0.43);
-
-  disc.moveLocal({5.53, 0.8}, 0.35, Ease::Linear);
-  co_await wait(0.43);
+  co_await sendAway(disc, 0.8, {-0.88, 0.35, 0.43}, {5.53, 0.35, 0.43});
 
   arrive("strip1", {-0.18, 0.84}, 0.44);
   co_await wait(0.47);
@@ -321,11 +303,7 @@ Sequence L2Scene1S::Thread2_Wait() {
   needle.moveLocal(kNeedleRest, 0.5, Ease::Linear);
   co_await wait(0.54);
 
-  needle.moveLocal({0.45, -1.36}, 0.37, Ease::Linear);
-  co_await wait(0.45);
-
-  needle.moveLocal({6.07, -1.36}, 0.45, Ease::Linear);
-  co_await wait(0.5);
+  co_await sendAway(needle, -1.36, {0.45, 0.37, 0.45}, {6.07, 0.45, 0.5});
 
   find("strip3").moveLocal({6.85, 0.87}, 0.47, Ease::Linear);
   co_await wait(0.54);

@@ -4,16 +4,10 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
-
-struct L2Scene1S::PowderKit {
-  std::string step;
-  std::string onTray;
-  std::string slot;
-  std::string stored;
-};
 
 namespace {
 
@@ -32,12 +26,11 @@ const Hint kMixBoxHint{"MixBoxOpenInd", "MixBoxOpenAnim"};
 const Hint kFinePowderHint{"MixBackInd", "MixBackAnim"};
 const Hint kSprayHint{"SprayInd", "SprayAnim"};
 const Hint kLidHint{"PU6CPCapInd", "PU6CPCapAnim"};
-const Hint kTrayHint{"FP2Kit1Ind", "FP2Kit1Anim"};
-
-const std::array<L2Scene1S::PowderKit, 3> kKits{
-    {{"FPkit1_fun", "FP2Kit1", "FP2Kit1DrawerReact", "FP2Kit1Drawer"},
-     {"FPkit2_fun", "FP2Kit2", "FP2Kit2DrawerReact", "FP2Kit2Drawer"},
-     {"FPkit3_fun", "FP2Kit3", "FP2Kit3DrawerReact", "FP2Kit3Drawer"}}};
+const TraySet kKits{{"FP2Kit1Ind", "FP2Kit1Anim"},
+                    {{"FPkit1_fun", "FP2Kit1", "FP2Kit1Drawer"},
+                     {"FPkit2_fun", "FP2Kit2", "FP2Kit2Drawer"},
+                     {"FPkit3_fun", "FP2Kit3", "FP2Kit3Drawer"}},
+                    "OBDrawerSound"};
 
 Sequence tipToPour(Object vessel) {
   vessel.moveLocal({-1.93, 2.53}, 0.22, Ease::Linear);
@@ -83,9 +76,7 @@ void L2Scene1S::setUpPowder(Fields& fields) {
                   hintedDrag(kFinePowderHint, overKit, [this] { FinalPowderFP_Wait(); }));
   rule<L2PU6Drag>("SprayBack", hintedDrag(kSprayHint, overKit, [this] { SprayPU6_Wait(); }));
   rule<L2PU6Drag>("PU6CPCap", fromTray(kLidHint, "KitFCapReact", [this] { FPPanel_Wait(); }));
-  for (const PowderKit& kit : kKits) {
-    rule<L2PU6Drag>(kit.onTray, fromTray(kTrayHint, kit.slot, [this, &kit] { storePowder(kit); }));
-  }
+  trayRules<L2PU6Drag>(kKits, b1, [this] { PopUp7_fun(); });
 }
 
 Sequence L2Scene1S::On_SubScene6() {
@@ -95,10 +86,7 @@ Sequence L2Scene1S::On_SubScene6() {
   co_await wait(0.12);
 
   DimScreen.setOrder(kDimOrder);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp6", 1, 1.1);
+  co_await openPopUp("PopUp6", 1, 1.1);
 
   armTap("KitCPCapFinal", kClosedKitHint);
   co_await wait(0.05);
@@ -123,11 +111,7 @@ Sequence L2Scene1S::FPKit1Cap_fun() {
   lid.moveLocal({-0.2202987, 2.13}, 0.3, Ease::Linear);
   co_await wait(0.4);
 
-  lid.moveLocal({-0.65, 2.13}, 0.3, Ease::Linear);
-  co_await wait(0.37);
-
-  lid.moveLocal({7, 2.13}, 0.5, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(lid, 2.13, {-0.65, 0.3, 0.37}, {7, 0.5, 0.53});
 
   armTap("KitCrushedPowder", kOpenKitHint);
 }
@@ -169,11 +153,7 @@ Sequence L2Scene1S::CPMixture_Wait() {
   stop("CPowderPart", "PowderSound");
   co_await wait(0.1);
 
-  emptyPan.moveLocal({-2.19, 2.55}, 0.3, Ease::Linear);
-  co_await wait(0.37);
-
-  emptyPan.moveLocal({6.02, 2.55}, 0.5, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(emptyPan, 2.55, {-2.19, 0.3, 0.37}, {6.02, 0.5, 0.53});
 
   arrive("CrushPPresser", kPresserRest, 0.42);
   co_await wait(0.44);
@@ -206,11 +186,7 @@ Sequence L2Scene1S::PowderPresse_Wait() {
   presser.moveLocal(kPresserRest, 0.2, Ease::Linear);
   co_await wait(0.27);
 
-  presser.moveLocal({0.24, -1.56}, 0.4, Ease::Linear);
-  co_await wait(0.49);
-
-  presser.moveLocal({5.94, -1.56}, 0.44, Ease::Linear);
-  co_await wait(0.46);
+  co_await sendAway(presser, -1.56, {0.24, 0.4, 0.49}, {5.94, 0.44, 0.46});
 
   armTap("PowderMixBox", kMixBoxHint);
 }
@@ -225,11 +201,7 @@ Sequence L2Scene1S::MixPBack_Wait() {
   openBox.show();
   co_await wait(0.12);
 
-  openBox.moveLocal({-0.68, 0.78}, 0.35, Ease::Linear);
-  co_await wait(0.43);
-
-  openBox.moveLocal({7.2, 0.78}, 0.5, Ease::Linear);
-  co_await wait(0.52);
+  co_await sendAway(openBox, 0.78, {-0.68, 0.35, 0.43}, {7.2, 0.5, 0.52});
 
   KitFinaEmpty.activate();
   co_await wait(0.2);
@@ -257,11 +229,7 @@ Sequence L2Scene1S::FinalPowderFP_Wait() {
   stop("MixPowderPart", "PowderSound");
   co_await wait(0.11);
 
-  jug.moveLocal({-2.16, 2.53}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  jug.moveLocal({6.27, 2.53}, 0.5, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(jug, 2.53, {-2.16, 0.35, 0.42}, {6.27, 0.5, 0.53});
 
   arrive("SprayBack", {1.52, -1.57}, 0.47);
   co_await wait(0.49);
@@ -319,16 +287,7 @@ Sequence L2Scene1S::FPPanel_Wait() {
   find("barF2PU6").moveLocal({-0.11, -2.818}, 0.44, Ease::Linear);
   co_await wait(0.42);
 
-  kTrayHint.show();
-  for (const PowderKit& kit : kKits) makeDraggable<L2PU6Drag>(kit.onTray);
-}
-
-void L2Scene1S::storePowder(const PowderKit& kit) {
-  traceStep(kit.step);
-  OBDrawer_Sound();
-  hide(kit.onTray);
-  show(kit.stored);
-  if (++b1 == std::ssize(kKits)) PopUp7_fun();
+  kKits.offer<L2PU6Drag>();
 }
 
 Sequence L2Scene1S::PopUp7_fun() {

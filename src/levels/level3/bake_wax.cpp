@@ -3,8 +3,8 @@
 #include <array>
 
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
-#include "levels/level3/mixing.h"
 
 namespace tv {
 namespace {
@@ -36,11 +36,6 @@ constexpr std::array<BakingStage, 4> kBakingStages{{{0.0816, 1.4, -120, 1.55, 1.
                                                     {1.58, 1.4, -80, 1.55, 1.55},
                                                     {2.58, 1.4, -40, 1.55, 1.55},
                                                     {4.83, 1.6, 0, 1.1, 1.12}}};
-
-void takeTapSilently(const Named& target, const Hint& hint) {
-  disarmTap(target, hint);
-  target.setColliderEnabled(false);
-}
 
 }  // namespace
 
@@ -103,7 +98,8 @@ Sequence L3Scene1::PopUp5_fun() {
   SubScene5.activate();
   co_await wait(1.05);
 
-  co_await openPopUp("PopUp5");
+  DimScreen.setOrder(kDimOrder);
+  co_await openPopUp("PopUp5", 1, 1);
 
   activate(LSPU5, DepthMaskL);
   arrive(LSPU5, kFlowerCaseRest, 0.56);
@@ -143,7 +139,7 @@ Sequence L3Scene1::CleaningBrush_PU5() {
   resetMarker();
   co_await wait(0.06);
 
-  co_await sendAway(find("CleaningBrushPU5"), kBrushRest.y, {0.5, 0.35, 0.4}, {6.05, 0.5, 0.56});
+  co_await sendAway("CleaningBrushPU5", kBrushRest.y, {0.5, 0.35, 0.4}, {6.05, 0.5, 0.56});
 
   DepthMaskR.activate();
   find("LSEmptyPU5").moveLocal({6.72, -0.323}, 0.52, Ease::Linear);
@@ -179,7 +175,7 @@ Sequence L3Scene1::Spoon_Wait() {
 
   setOrder(22, "SpoonPU5");
   setOrder(23, "LBLiquid");
-  co_await sendAway(find("LiquidBowl"), 1.63, {-0.245, 0.35, 0.43}, {6.36, 0.52, 0.55});
+  co_await sendAway("LiquidBowl", 1.63, {-0.245, 0.35, 0.43}, {6.36, 0.52, 0.55});
 
   offer<L3SubScene5_Drag>("SpoonPU5", kSpoonfulHint);
   SR1Check = false;
@@ -199,11 +195,11 @@ Sequence L3Scene1::BowlSpoon_Wait() {
   find("BowlLiquid").moveLocal({0.01, -0.335}, 0.24, Ease::Linear);
   co_await wait(0.15);
 
-  co_await sendAway(find("SpoonPU5"), 0.56, {-0.24, 0.35, 0.43}, {6.96, 0.52, 0.58});
+  co_await sendAway("SpoonPU5", 0.56, {-0.24, 0.35, 0.43}, {6.96, 0.52, 0.58});
 
   DepthMaskR.activate();
   SR2Check = false;
-  co_await sendAway(find("BowlBackPU5"), -0.27, {-0.6, 0.35, 0.43}, {7.77, 0.52, 0.58});
+  co_await sendAway("BowlBackPU5", -0.27, {-0.6, 0.35, 0.43}, {7.77, 0.52, 0.58});
 
   DepthMaskR.deactivate();
   DepthMaskL.activate();

@@ -1,8 +1,8 @@
 // The child pours the new gloss into its bottle, caps it, and stands four glosses on the shelf.
 
-#include <fmt/format.h>
-
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -14,11 +14,12 @@ const Ingredient kGloss{
 
 const Hint kLooseCapHint{"LGCapPU4Ind", "LGCapPU4Anim"};
 const Hint kCapHint{"FinalGlossCapInd", "FinalGlossCapID"};
-const Hint kTrayHint{"BarGloss1Ind", "BarGloss1ID"};
-
-constexpr int kGlossCount = 4;
-
-std::string trayGloss(int number) { return fmt::format("BarGloss{}", number); }
+const TraySet kGlosses{{"BarGloss1Ind", "BarGloss1ID"},
+                       {{"BarGloss1_fun", "BarGloss1", "BarLipGloss1"},
+                        {"BarGloss2_fun", "BarGloss2", "BarLipGloss2"},
+                        {"BarGloss3_fun", "BarGloss3", "BarLipGloss3"},
+                        {"BarGloss4_fun", "BarGloss4", "BarLipGloss4"}},
+                       "OBDrawerSound"};
 
 }  // namespace
 
@@ -28,11 +29,7 @@ void L3Scene1::setUpGlossBottling(Fields& fields) {
   rule<L3SubScene4_Drag>("BowlFinal", kGloss.over(kGlossPouringArea, [this] { FinalBowl_Wait(); }));
   rule<L3SubScene4_Drag>(
       "LGCapPU4", fromTray(kLooseCapHint, "FLipGlossCapReact", [this] { GlossFinal_Wait(); }));
-  for (int number = 1; number <= kGlossCount; ++number) {
-    rule<L3SubScene4_Drag>(trayGloss(number),
-                           fromTray(kTrayHint, fmt::format("BarLipGloss{}React", number),
-                                    [this, number] { shelveGloss(number); }));
-  }
+  trayRules<L3SubScene4_Drag>(kGlosses, count6, [this] { WhiteBox2_fun(); });
 }
 
 Sequence L3Scene1::bringGlossBottle() {
@@ -42,8 +39,7 @@ Sequence L3Scene1::bringGlossBottle() {
   arrive("BowlFinal", {1.65, -2.02}, 0.5);
   co_await wait(0.53);
 
-  kGloss.hint.show();
-  makeDraggable<L3SubScene4_Drag>("BowlFinal");
+  offer<L3SubScene4_Drag>("BowlFinal", kGloss.hint);
 }
 
 Sequence L3Scene1::FinalBowl_Wait() {
@@ -61,13 +57,12 @@ Sequence L3Scene1::FinalBowl_Wait() {
   stop("FinalBowlParticle", "PourSound");
   co_await wait(0.14);
 
-  co_await sendAway(find("BowlFinal"), 2.45, {-2.02, 0.34, 0.44}, {6.11, 0.52, 0.56});
+  co_await sendAway("BowlFinal", 2.45, {-2.02, 0.34, 0.44}, {6.11, 0.52, 0.56});
 
   find("LGCapPU4").moveLocal({1.52, -2.14}, 0.43, Ease::Linear);
   co_await wait(0.46);
 
-  kLooseCapHint.show();
-  makeDraggable<L3SubScene4_Drag>("LGCapPU4");
+  offer<L3SubScene4_Drag>("LGCapPU4", kLooseCapHint);
 }
 
 Sequence L3Scene1::GlossFinal_Wait() {
@@ -112,15 +107,7 @@ Sequence L3Scene1::GlossFinalCap_Btn() {
   setOrder(10, "L8", "LG3CircleInd");
   setOrder(11, "L2", "LG2CircleInd");
   setOrder(12, "Cream1CInd", "LG1CircleInd");
-  kTrayHint.show();
-  for (int number = 1; number <= kGlossCount; ++number) {
-    makeDraggable<L3SubScene4_Drag>(trayGloss(number));
-  }
-}
-
-void L3Scene1::shelveGloss(int number) {
-  shelve(trayGloss(number) + "_fun", trayGloss(number), fmt::format("BarLipGloss{}", number));
-  if (++count6 == kGlossCount) WhiteBox2_fun();
+  kGlosses.offer<L3SubScene4_Drag>();
 }
 
 Sequence L3Scene1::WhiteBox2_fun() {

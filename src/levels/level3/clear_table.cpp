@@ -6,6 +6,7 @@
 
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
@@ -45,12 +46,7 @@ void L3Scene1::setUpClearing() {
     dust.spots.push_back(
         dustSpot(fmt::format("D{}", n), light ? 0.24F : 0.17F, n >= 17 ? 0.1F : 0.05F));
   }
-  DragRule wiping = dust.clothRule(Bar1);
-  wiping.press = [pickUp = wiping.press](const Object& sponge) {
-    kSpongeHint.hide();
-    pickUp(sponge);
-  };
-  rule<L3Scene1Drag>("CleaningSponge", wiping);
+  rule<L3Scene1Drag>("CleaningSponge", dust.clothRule(Bar1, kSpongeHint));
 }
 
 void L3Scene1::pollGates() {
@@ -96,12 +92,7 @@ Sequence L3Scene1::Rubbish_Wait(Rubbish row) {
   co_await wait(0.2);
 
   play("Star5Particles");
-  item.moveLocal({1.737, -2.532}, 0.25, Ease::Linear);
-  bin.scaleTo({0.84, 0.84}, 0.35);
-  co_await wait(0.1);
-
-  OBBox_Sound();
-  co_await wait(0.3);
+  co_await dropInto(item, bin, {{1.737, -2.532}, 0.25, 0.84, "OBBoxSound"});
 
   hide(item, "DustbinFront");
   ++count1;
@@ -112,11 +103,7 @@ Sequence L3Scene1::DustClean_fun() {
   const Object bin = find("Dustbin");
   co_await wait(0.15);
 
-  bin.moveLocal({-0.61, -2.9}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  bin.moveLocal({6.57, -2.9}, 0.52, Ease::Linear);
-  co_await wait(0.55);
+  co_await sendAway(bin, -2.9, {-0.61, 0.35, 0.42}, {6.57, 0.52, 0.55});
 
   arrive("CleaningSponge", {3.2, -2.68}, 0.5);
   co_await wait(0.52);

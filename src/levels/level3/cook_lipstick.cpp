@@ -1,5 +1,7 @@
 // The child pours wax, oil and cream into the pot, lights the stove, stirs, and colours it pink.
 
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -42,11 +44,6 @@ constexpr Vec2 kIngredientRest{1.46, -1.96};
 constexpr Vec2 kStickRest{1.69, -0.78};
 constexpr int kOverPotOrder = 25;
 constexpr int kInPotOrder = 23;
-
-void offer(const Ingredient& ingredient) {
-  ingredient.hint.show();
-  makeDraggable<L3SubScene3_Drag>(ingredient.name());
-}
 
 }  // namespace
 
@@ -93,7 +90,7 @@ Sequence L3Scene1::bringStove() {
   arrive("Plate", kIngredientRest, 0.45);
   co_await wait(0.48);
 
-  offer(kBeans);
+  offer<L3SubScene3_Drag>(kBeans.name(), kBeans.hint);
 }
 
 Sequence L3Scene1::Dish_Wait(Dish row) {
@@ -119,7 +116,7 @@ Sequence L3Scene1::Dish_Wait(Dish row) {
   arrive(row.next.name(), kIngredientRest, 0.45);
   co_await wait(0.48);
 
-  offer(row.next);
+  offer<L3SubScene3_Drag>(row.next.name(), row.next.hint);
 }
 
 Sequence L3Scene1::CreamBtl_Wait() {
@@ -137,7 +134,7 @@ Sequence L3Scene1::CreamBtl_Wait() {
   stop("CreamParticle", "PourSound");
   co_await wait(0.1);
 
-  co_await sendAway(find("CreamBtl"), 2.413, {-1.246, 0.24, 0.4}, {5.8, 0.52, 0.56});
+  co_await sendAway("CreamBtl", 2.413, {-1.246, 0.24, 0.4}, {5.8, 0.52, 0.56});
 
   armTap("StoveButtonUp1", kKnobHint);
 }
@@ -179,7 +176,7 @@ Sequence L3Scene1::Mixing_fun() {
   arrive("ColorBtl", kIngredientRest, 0.48);
   co_await wait(0.52);
 
-  offer(kColour);
+  offer<L3SubScene3_Drag>(kColour.name(), kColour.hint);
 }
 
 // One squeeze, one drop.

@@ -3,6 +3,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
@@ -161,16 +162,9 @@ Sequence L3Scene1::Popup1_fun() {
   sponge.moveLocal(kSpongeRest, 0.4, Ease::Linear);
   co_await wait(0.43);
 
-  sponge.moveLocal({1.96, kSpongeRest.y}, 0.3, Ease::Linear);
-  co_await wait(0.35);
+  co_await sendAway(sponge, kSpongeRest.y, {1.96, 0.3, 0.35}, {7.71, 0.5, 0.7});
 
-  sponge.moveLocal({7.71, kSpongeRest.y}, 0.5, Ease::Linear);
-  co_await wait(0.7);
-
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp1", 1, 1);
+  co_await openPopUp("PopUp1", 1, 1);
 
   DepthMaskL.activate();
   arrive(P1, {1.32, -0.55}, 0.5);
@@ -284,11 +278,7 @@ Sequence L3Scene1::L2Vertical_Wait() {
   setOrder(19, "L1PU1DM", "ScaleHorizontal");
   co_await wait(0.535);
 
-  rulerAndLipstick.moveLocal({-0.84, 0}, 0.35, Ease::Linear);
-  co_await wait(0.38);
-
-  rulerAndLipstick.moveLocal({7.12, 0}, 0.5, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(rulerAndLipstick, 0, {-0.84, 0.35, 0.38}, {7.12, 0.5, 0.53});
 
   arrive("scissorClose", kScissorsRest, 0.4);
   co_await wait(0.43);
@@ -333,11 +323,7 @@ Sequence L3Scene1::Scissor2_Wait() {
 
   P1.deactivate();
   show("Rac");
-  scissors.moveLocal({-0.07, kTopOfCut}, 0.3, Ease::Linear);
-  co_await wait(0.35);
-
-  scissors.moveLocal({7.44, kTopOfCut}, 0.5, Ease::Linear);
-  co_await wait(0.52);
+  co_await sendAway(scissors, kTopOfCut, {-0.07, 0.3, 0.35}, {7.44, 0.5, 0.52});
 
   offerCutCard();
 }

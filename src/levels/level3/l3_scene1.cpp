@@ -4,16 +4,8 @@ namespace tv {
 
 void L3Scene1::configure(Fields& fields) {
   LevelController::configure(fields);
-  SubScene1 = fields.object("SubScene1");
-  SubScene2 = fields.object("SubScene2");
-  SubScene3 = fields.object("SubScene3");
-  SubScene4 = fields.object("SubScene4");
-  SubScene5 = fields.object("SubScene5");
-  SubScene6 = fields.object("SubScene6");
-  DepthMaskL = fields.object("DepthMaskL");
-  DepthMaskR = fields.object("DepthMaskR");
-  DepthMaskU = fields.object("DepthMaskU");
-  DepthMaskD = fields.object("DepthMaskD");
+  readSubScenes(fields, {&SubScene1, &SubScene2, &SubScene3, &SubScene4, &SubScene5, &SubScene6});
+  readDepthMasks(fields);
 
   setUpClearing();
   setUpPacking();
@@ -41,21 +33,6 @@ void L3Scene1::update() {
        {&helper1, &helper2, &helper3, &helper4, &helper5, &helper6, &helper7, &helper8, &helper9}) {
     counter->poll(lastPos);
   }
-}
-
-Sequence L3Scene1::openPopUp(std::string panel) {
-  DimScreen.setOrder(13);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp(panel, 1, 1);
-}
-
-void L3Scene1::shelve(const std::string& step, const Named& onTray, const Named& placed) {
-  traceStep(step);
-  play("OBDrawerSound");
-  onTray.hide();
-  placed.show();
 }
 
 void addLevel3Components(ComponentRegistry& registry) {

@@ -7,9 +7,8 @@
 #include "interaction/dust_spots.h"
 #include "interaction/flip_loop.h"
 #include "interaction/pop_up.h"
-#include "interaction/stroke_counter.h"
 #include "interaction/wipe_gesture.h"
-#include "levels/level3/stroke_task.h"
+#include "levels/depth_masks.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -38,12 +37,10 @@ class L3PU2DryerCollider : public DragComponent {
 };
 
 // Level 3, lip products. Each task, in play order below, has a source file of its own.
-class L3Scene1 : public LevelController {
+class L3Scene1 : public LevelController, public DepthMasks {
  public:
   void configure(Fields& fields) override;
   void update() override;
-
-  static void OBBox_Sound() { play("OBBoxSound"); }
 
   // clear_table.cpp
   struct Rubbish;
@@ -175,7 +172,6 @@ class L3Scene1 : public LevelController {
   Sequence FinalBowl_Wait();
   Sequence GlossFinal_Wait();
   Sequence GlossFinalCap_Btn();
-  void shelveGloss(int number);
   Sequence WhiteBox2_fun();
   Object FLipGlossBack;
   int count6 = 0;  // glosses on the shelf
@@ -256,19 +252,10 @@ class L3Scene1 : public LevelController {
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
   DesignPlaces glossPlaces, boxPlaces;
 
-  // stroke_task.cpp
-  StrokeCounter strokeCounter(const StrokeTask& task);
-
-  // Dims the table and grows the panel; await it.
-  Sequence openPopUp(std::string panel);
-  // Something from a tray has reached its place.
-  static void shelve(const std::string& step, const Named& onTray, const Named& placed);
+  static constexpr int kDimOrder = 13;
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
-  // Each hides what slides past one edge of a pop-up.
-  Object DepthMaskL, DepthMaskR, DepthMaskU, DepthMaskD;
-  Vec2 lastPos{0, 0};  // where the last stroke of any tool was counted
 };
 
 void addLevel3Components(ComponentRegistry& registry);

@@ -5,6 +5,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
@@ -57,8 +58,7 @@ void L3Scene1::setUpLipstickRepair(Fields& fields) {
   };
   UppercapFlip_fun.name = "UppercapFlip_fun";
   UppercapFlip_fun.flip = swapSleeves;
-  LSCompFlip_fun.name = "LSCompFlip_fun";
-  LSCompFlip_fun.flip = [](bool turned) { find("LSUpper").setFlipX(turned); };
+  LSCompFlip_fun.mirror("LSCompFlip_fun", {"LSUpper"});
   UppercapFlip_fun.testsFirst = LSCompFlip_fun.testsFirst = true;
 
   rule<L3SubScene2Drag>("Switch2", hintedDrag(kPlugHint, "Board", [this] { Switch_Wait(); }));
@@ -75,18 +75,8 @@ void L3Scene1::setUpLipstickRepair(Fields& fields) {
   rule<L3SubScene2Drag>("BrokenLipstick1",
                         fromTray(kTipHint, "LipstickCompReact", [this] { LSInner_Wait(); }));
 
-  const auto rub = [](const Object& towel) {
-    kTowelHint.hide();
-    keepPlaying("BagCleaningSound");
-    towel.setPosition({std::clamp(towel.position().x, kTowelReach.min.x, kTowelReach.max.x),
-                       std::clamp(towel.position().y, kTowelReach.min.y, kTowelReach.max.y)});
-  };
-  const auto putTowelDown = [this] {
-    stop("BagCleaningSound");
-    Bar2.deactivate();
-  };
-  rule<L3SubScene2Drag>(
-      "TowelPu2", {.press = [this] { Bar2.activate(); }, .drag = rub, .release = putTowelDown});
+  const StrokeTool towel{kTowelReach, kTowelHint, "BagCleaningSound"};
+  rule<L3SubScene2Drag>("TowelPu2", towel.rule(Bar2, Bar2DM));
   helper1 = strokeCounter({.tool = fields.object("TowelPu2"),
                            .milestones = {3, 7, 15, 22},
                            .fades = {{{"LipstickMelt"}, {0.8, 0.6, 0.3, 0}}},
@@ -109,7 +99,8 @@ Sequence L3Scene1::PopUp2_Btn() {
   takeTap("BoxKit1L2", kBrokenLipstickHint);
   co_await wait(0.05);
 
-  co_await openPopUp("PopUp2");
+  DimScreen.setOrder(kDimOrder);
+  co_await openPopUp("PopUp2", 1, 1);
 
   DepthMaskL.activate();
   co_await wait(0.09);
@@ -229,11 +220,7 @@ Sequence L3Scene1::Dryer_Wait() {
   co_await wait(0.1);
 
   setBarFill(0);
-  find("DryerPU2").moveLocal({0.08, kDryerRest.y}, 0.4, Ease::Linear);
-  co_await wait(0.48);
-
-  find("DryerPU2").moveLocal({5.48, kDryerRest.y}, 0.5, Ease::Linear);
-  co_await wait(0.54);
+  co_await sendAway("DryerPU2", kDryerRest.y, {0.08, 0.4, 0.48}, {5.48, 0.5, 0.54});
 
   DepthMaskR.deactivate();
   offer<L3SubScene2Drag>("BrokenLipstick1", kTipHint);
@@ -260,12 +247,8 @@ Sequence L3Scene1::LSInner_Wait() {
 Sequence L3Scene1::LSMeltClean_Wait() {
   co_await wait(0.12);
 
-  Bar2DM.moveLocalX(-0.07, 0);
-  find("TowelPu2").moveLocal({0.58, kTowelRest.y}, 0.37, Ease::Linear);
-  co_await wait(0.43);
-
-  find("TowelPu2").moveLocal({5.81, kTowelRest.y}, 0.53, Ease::Linear);
-  co_await wait(0.58);
+  resetMarker();
+  co_await sendAway("TowelPu2", kTowelRest.y, {0.58, 0.37, 0.43}, {5.81, 0.53, 0.58});
 
   find("LipstickInner").moveLocal({-0.066, 0.22}, 0.48, Ease::Linear);
   co_await wait(0.6);
@@ -282,11 +265,7 @@ Sequence L3Scene1::InnerLS_up() {
   LSCompFlip_fun.stopped = true;
   co_await wait(0.5);
 
-  find("LipstickPU2").moveLocal({-0.73, 0}, 0.35, Ease::Linear);
-  co_await wait(0.43);
-
-  find("LipstickPU2").moveLocal({6.34, 0}, 0.52, Ease::Linear);
-  co_await wait(0.54);
+  co_await sendAway("LipstickPU2", 0, {-0.73, 0.35, 0.43}, {6.34, 0.52, 0.54});
   co_await wait(0.05);
 
   hide("PopUp2", "BoxKit1L2");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
@@ -106,7 +108,8 @@ Sequence L3Scene1::PopUp4_fun() {
   hide("L1", "L5", "L11", "L10");
   co_await wait(1.05);
 
-  co_await openPopUp("PopUp4");
+  DimScreen.setOrder(kDimOrder);
+  co_await openPopUp("PopUp4", 1, 1);
 
   DepthMaskU.activate();
   arrive("GlitetrGloss", {0.02, 0.56}, 0.61);
@@ -149,8 +152,7 @@ Sequence L3Scene1::bringIngredient(const Ingredient* ingredient) {
   arrive(ingredient->name(), kRest, 0.47);
   co_await wait(0.5);
 
-  ingredient->hint.show();
-  makeDraggable<L3SubScene4_Drag>(ingredient->name());
+  offer<L3SubScene4_Drag>(ingredient->name(), ingredient->hint);
 }
 
 Sequence L3Scene1::Bottle_Wait(Bottle row) {
@@ -183,8 +185,7 @@ Sequence L3Scene1::ESKitPU4_Wait() {
   arrive("KnifePU4", kKnifeRest, 0.4);
   co_await wait(0.42);
 
-  kKnifeHint.show();
-  makeDraggable<L3SubScene4_Drag>("KnifePU4");
+  offer<L3SubScene4_Drag>("KnifePU4", kKnifeHint);
 }
 
 Sequence L3Scene1::KnifePU4_Wait() {
@@ -197,7 +198,7 @@ Sequence L3Scene1::KnifePU4_Wait() {
   find("ESKitPU4").moveLocal({5.61, 1.02}, 0.52, Ease::Linear);
   co_await wait(0.57);
 
-  co_await sendAway(find("KnifePU4"), kKnifeRest.y, {0.31, 0.35, 0.42}, {5.561, 0.5, 0.53});
+  co_await sendAway("KnifePU4", kKnifeRest.y, {0.31, 0.35, 0.42}, {5.561, 0.5, 0.53});
 
   arrive("MixStickPU4", kRest, 0.46);
   co_await wait(0.48);

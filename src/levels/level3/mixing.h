@@ -1,20 +1,23 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "interaction/flip_loop.h"
 #include "interaction/hints.h"
+#include "interaction/stroke_task.h"
 #include "interaction/task_drag.h"
 
-// What cooking the lipstick and mixing the gloss have in common.
+// What Level 3's pouring, stirring and rubbing tasks have in common.
 namespace tv {
 
 // Every stirring takes the same number of strokes.
 constexpr std::array<int, 4> kStirMilestones{7, 24, 42, 57};
 constexpr int kStirStrokes = 67;
+
+// Short strokes count (`threshold1`), and the marker moves faster.
+constexpr StrokePace kFineStrokes{.threshold = 0.05F, .markerSeconds = 0.4F};
 
 // Over the gloss's mixing bowl, and later over its bottle.
 constexpr Rect kGlossPouringArea = Rect::spanning(-1.77, 1.6, -0.53, 0.99);
@@ -29,32 +32,6 @@ struct Ingredient {
   const std::string& name() const { return layers.front(); }
   DragRule over(Rect vessel, DragAction pour) const;
   void stackFrom(int order) const;
-};
-
-void tipOver(const Named& item, Vec2 to, float angle);
-
-// The rule, for a tool that is drawn at another order while it is held.
-DragRule raisedWhileHeld(DragRule rule, int restingOrder, int heldOrder);
-
-// One leg of a level journey, and the wait that begins with it.
-struct Slide {
-  float x;
-  float seconds;
-  double thenWait;
-};
-// A thing that has done its work backs off a little, then shoots out to the right.
-Sequence sendAway(Object item, float y, Slide back, Slide out);
-
-// A tool that stays within its reach while it is held, with the marker bar showing.
-struct StrokeTool {
-  Rect reach;
-  std::optional<Hint> hint;
-  std::string sound;  // empty for a silent tool
-
-  DragRule rule(const Object& bar, const Object& marker) const;
-  // The same for a stick: while it is held it dips into the mixture, which sways.
-  DragRule stirring(const Object& bar, const Object& marker, FlipLoop& sway, int restingOrder,
-                    int dippedOrder) const;
 };
 
 // Names the loop and makes it mirror these sprites. It does not start while its stick lies still.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
@@ -112,12 +113,7 @@ Sequence L3Scene1::Pack_Wait(WornThing row, std::function<void()> packed) {
   item.rotate(73.547F, 0.2, Ease::Linear);
   co_await wait(0.2);
 
-  item.moveLocal({2.44, row.y}, 0.3, Ease::Linear);
-  box.scaleTo({1, 1}, 0.35);
-  co_await wait(0.1);
-
-  OBBox_Sound();
-  co_await wait(0.3);
+  co_await dropInto(item, box, {{2.44, row.y}, 0.3, 1, "OBBoxSound"});
 
   packInto(item, box);
   packed();

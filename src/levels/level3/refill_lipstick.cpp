@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -47,7 +48,7 @@ void L3Scene1::setUpRefilling(Fields& fields) {
   const StrokeTool engraver{Rect::spanning(-0.09, 0.3, 1.36, 1.63), kEngraverHint};
   rule<L3SubScene3_Drag>("DesignStick", engraver.rule(Bar2, Bar2DM));
   helper9 = strokeCounter({.tool = fields.object("DesignStick"),
-                           .fine = true,
+                           .pace = kFineStrokes,
                            .milestones = {7, 23, 35, 44},
                            .fades = {{{"LSDesign"}, {0.3, 0.5, 0.7, 1}}},
                            .endCount = 48,
@@ -115,8 +116,7 @@ Sequence L3Scene1::bringCaseBack() {
   arrive("BowlFinalMix", {1.44, -2.17}, 0.45);
   co_await wait(0.48);
 
-  kBowlHint.show();
-  makeDraggable<L3SubScene3_Drag>("BowlFinalMix");
+  offer<L3SubScene3_Drag>("BowlFinalMix", kBowlHint);
 }
 
 // The case is filled and sinks, and comes up again as a whole pink lipstick.
@@ -135,7 +135,7 @@ Sequence L3Scene1::BowlFinalMix_Wait() {
   stop("PinkMixParticle", "PourSound");
   co_await wait(0.08);
 
-  co_await sendAway(find("BowlFinalMix"), 1.62, {-1.94, 0.35, 0.43}, {7.05, 0.52, 0.52});
+  co_await sendAway("BowlFinalMix", 1.62, {-1.94, 0.35, 0.43}, {7.05, 0.52, 0.52});
 
   activate(DepthMaskD, PinkLSPU3);
   LSEmptyPU3.moveLocal({kCaseX, -4.48}, 0.52, Ease::Linear);

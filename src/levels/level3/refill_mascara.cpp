@@ -1,14 +1,12 @@
 // The child tries the empty mascara on paper, refills it, tries it again and shelves three new
 // ones.
 
-#include <fmt/format.h>
-
 #include <array>
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
-#include "levels/level3/mixing.h"
 
 namespace tv {
 
@@ -31,11 +29,14 @@ const L3Scene1::Trial kFullTrial{"Paper2PU6",   "BrushMascaraLine2",           "
 
 const Hint kCapHint{"MacaraCapInd", "MacaraCapID"};
 const Hint kBottleHint{"BtlPU6Ind", "BtlPU6ID"};
-const Hint kTrayHint{"BarMacara1Ind", "BarMacara1ID"};
+const TraySet kMascaras{{"BarMacara1Ind", "BarMacara1ID"},
+                        {{"BarMascara1_fun", "BarPU6Macara1", "PU6Mascara1"},
+                         {"BarMascara2_fun", "BarPU6Macara2", "PU6Mascara2"},
+                         {"BarMascara3_fun", "BarPU6Macara3", "PU6Mascara3"}},
+                        "OBDrawerSound"};
 
 constexpr Rect kOverPaper = Rect::spanning(-0.86, 0.74, 0.02, 0.91);
 constexpr Rect kOverTube = Rect::spanning(-0.262, 0.258, 1.06, 1.346);
-constexpr int kMascaraCount = 3;
 
 struct Growth {
   float by;
@@ -51,8 +52,6 @@ constexpr std::array<Growth, 9> kLineGrowth{{{0.2, 0.1},
                                              {0.2, 0.1},
                                              {0.1, 0.1}}};
 
-std::string trayMascara(int number) { return fmt::format("BarPU6Macara{}", number); }
-
 }  // namespace
 
 void L3Scene1::setUpMascaraRefill() {
@@ -66,14 +65,7 @@ void L3Scene1::setUpMascaraRefill() {
   rule<L3SubScene6_Drag>(kFullTrial.brush,
                          hintedDrag(kFullTrial.hint, kOverPaper, [this] { MascaraLine2_Wait(); }));
 
-  for (int number = 1; number <= kMascaraCount; ++number) {
-    const std::string placed = fmt::format("PU6Mascara{}", number);
-    const auto place = [this, number, placed](const Object& onTray) {
-      shelve(fmt::format("BarMascara{}_fun", number), onTray, placed);
-      if (++count10 == kMascaraCount) Panels_fun();
-    };
-    rule<L3SubScene6_Drag>(trayMascara(number), fromTray(kTrayHint, placed + "React", place));
-  }
+  trayRules<L3SubScene6_Drag>(kMascaras, count10, [this] { Panels_fun(); });
 }
 
 void L3Scene1::offerMascaraCap(const char* cap) { armTap(cap, kCapHint); }
@@ -125,7 +117,7 @@ Sequence L3Scene1::drawLine(Trial trial) {
 Sequence L3Scene1::clearPaper(Trial trial) {
   co_await wait(0.45);
 
-  co_await sendAway(find(trial.brush), -1.45, {-0.02, 0.35, 0.43}, {6.32, 0.52, 0.52});
+  co_await sendAway(trial.brush, -1.45, {-0.02, 0.35, 0.43}, {6.32, 0.52, 0.52});
 
   DepthMaskR.activate();
   co_await wait(0.1);
@@ -173,7 +165,7 @@ Sequence L3Scene1::BottlePU6_Wait() {
   stop("BottleParticles", "WaterS");
   co_await wait(0.1);
 
-  co_await sendAway(find("BottleBackPU6"), kPouring.y, {-0.57, 0.35, 0.44}, {6.29, 0.52, 0.52});
+  co_await sendAway("BottleBackPU6", kPouring.y, {-0.57, 0.35, 0.44}, {6.29, 0.52, 0.52});
 
   DepthMaskR.activate();
   co_await wait(0.06);
@@ -227,10 +219,7 @@ Sequence L3Scene1::MascaraLine2_Wait() {
   find("BarPU6Macara").moveLocal({0.02, -3.22}, 0.61, Ease::Linear);
   co_await wait(0.65);
 
-  kTrayHint.show();
-  for (int number = 1; number <= kMascaraCount; ++number) {
-    makeDraggable<L3SubScene6_Drag>(trayMascara(number));
-  }
+  kMascaras.offer<L3SubScene6_Drag>();
 }
 
 }  // namespace tv

@@ -1,10 +1,9 @@
 // The child drops a flower into the case, pours the melted wax over it, twists the new lipstick up
 // and sets five new things on the table.
 
-#include <fmt/format.h>
-
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -16,11 +15,13 @@ const Hint kFlowerHint{"LSFlowerInd", "LSFlowerID"};
 const Hint kPourHint{"BowlLSLiqInd", "BowlLSLiqID"};
 const Hint kCapHint{"CapOpenInd", "CapOpenID"};
 const Hint kTwistHint{"LSPU5Ind", "LSPU5ID"};
-const Hint kTrayHint{"KitsScene5Bar1Ind", "KitsScene5Bar1ID"};
-
-constexpr int kKitCount = 5;
-
-std::string kit(int number) { return fmt::format("Kit{}Scene5", number); }
+const TraySet kKits{{"KitsScene5Bar1Ind", "KitsScene5Bar1ID"},
+                    {{"Kit1Scene5Bar_fun", "Kit1Scene5Bar", "Kit1Scene5"},
+                     {"Kit2Scene5Bar_fun", "Kit2Scene5Bar", "Kit2Scene5"},
+                     {"Kit3Scene5Bar_fun", "Kit3Scene5Bar", "Kit3Scene5"},
+                     {"Kit4Scene5Bar_fun", "Kit4Scene5Bar", "Kit4Scene5"},
+                     {"Kit5Scene5Bar_fun", "Kit5Scene5Bar", "Kit5Scene5"}},
+                    "OBDrawerSound"};
 
 }  // namespace
 
@@ -39,13 +40,7 @@ void L3Scene1::setUpFlowerSetting() {
       "BowlLSLiq", outlinedDrag(kPourHint, "PourerPlace", Rect::spanning(-0.61, 0.6, 0.467, 0.733),
                                 [this] { BowlLSLiq_Wait(); }));
 
-  for (int number = 1; number <= kKitCount; ++number) {
-    const auto place = [this, placed = kit(number)](const Object& onTray) {
-      shelve(onTray.name() + "_fun", onTray, placed);
-      if (++count8 == kKitCount) WhiteBox3_fun();
-    };
-    rule<L3SubScene5_Drag>(kit(number) + "Bar", fromTray(kTrayHint, kit(number) + "React", place));
-  }
+  trayRules<L3SubScene5_Drag>(kKits, count8, [this] { WhiteBox3_fun(); });
 }
 
 // The clean case comes back with a flower beside it.
@@ -128,7 +123,7 @@ Sequence L3Scene1::BowlLSLiq_Wait() {
   stop("BowlPU5Particle", "PourSound");
   co_await wait(0.33);
 
-  co_await sendAway(find("BowlLSLiq"), 1.43, {-0.18, 0.3, 0.4}, {6, 0.52, 0.65});
+  co_await sendAway("BowlLSLiq", 1.43, {-0.18, 0.3, 0.4}, {6, 0.52, 0.65});
 
   LSPU5.scaleTo({1, 1}, 1);
   LSPU5.moveLocal(kFlowerCaseRest, 1, Ease::Linear);
@@ -181,10 +176,7 @@ Sequence L3Scene1::InnerLSPU5_up() {
   co_await wait(0.65);
 
   setOrder(9, "M1");
-  kTrayHint.show();
-  for (int number = 1; number <= kKitCount; ++number) {
-    makeDraggable<L3SubScene5_Drag>(kit(number) + "Bar");
-  }
+  kKits.offer<L3SubScene5_Drag>();
 }
 
 Sequence L3Scene1::WhiteBox3_fun() {

@@ -2,6 +2,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level3/l3_scene1.h"
 #include "levels/level3/mixing.h"
 
@@ -48,7 +49,7 @@ void L3Scene1::setUpMascaraWash(Fields& fields) {
                                              .release = letBowlGo,
                                              .alongX = true});
   helper7 = strokeCounter({.tool = fields.object("BowlWaterReact"),
-                           .fine = true,
+                           .pace = kFineStrokes,
                            .milestones = {3, 10, 17, 26},
                            .endCount = 29,
                            .then = [this] { WetMascara_fun(); }});
@@ -58,7 +59,7 @@ void L3Scene1::setUpMascaraWash(Fields& fields) {
       {"drop1", "drop2", "drop3", "drop4", "drop5", "drop6", "drop7", "drop8"}, {0.8, 0.5, 0.3, 0}};
   rule<L3SubScene6_Drag>("TowlPU6", towel.rule(Bar2, Bar2DM));
   helper8 = strokeCounter({.tool = fields.object("TowlPU6"),
-                           .fine = true,
+                           .pace = kFineStrokes,
                            .milestones = {7, 23, 35, 44},
                            .fades = {drops},
                            .endCount = 48,
@@ -79,7 +80,8 @@ Sequence L3Scene1::PopUp6_fun() {
   hide("M1", "L13", "L14");
   co_await wait(1.05);
 
-  co_await openPopUp("PopUp6");
+  DimScreen.setOrder(kDimOrder);
+  co_await openPopUp("PopUp6", 1, 1);
 
   DepthMaskL.activate();
   arrive("WaterJug", {1.79, -1.69}, 0.56);
@@ -103,7 +105,7 @@ Sequence L3Scene1::WaterJug_Wait() {
   stop("WaterJugParticle", "WaterS");
   co_await wait(0.14);
 
-  co_await sendAway(find("WaterJug"), 1.24, {0.59, 0.34, 0.44}, {5.87, 0.52, 0.57});
+  co_await sendAway("WaterJug", 1.24, {0.59, 0.34, 0.44}, {5.87, 0.52, 0.57});
 
   arrive("Mascara1", {1.55, -1.95}, 0.52);
   co_await wait(0.56);
@@ -132,7 +134,7 @@ Sequence L3Scene1::WetMascara_fun() {
   resetMarker(kMarkerX);
   co_await wait(0.1);
 
-  co_await sendAway(find("BowlBack6"), -0.86, {-0.6, 0.2, 0.3}, {6.58, 0.52, 0.63});
+  co_await sendAway("BowlBack6", -0.86, {-0.6, 0.2, 0.3}, {6.58, 0.52, 0.63});
 
   MascaraPU6.activate();
   MascaraPU6.moveLocal(kMascaraRest, 0.52, Ease::Linear);
@@ -152,7 +154,7 @@ Sequence L3Scene1::TowlPU6_fun() {
   resetMarker(kMarkerX);
   co_await wait(0.05);
 
-  co_await sendAway(find("TowlPU6"), kTowelRest.y, {0.34, 0.35, 0.43}, {6.3, 0.52, 0.56});
+  co_await sendAway("TowlPU6", kTowelRest.y, {0.34, 0.35, 0.43}, {6.3, 0.52, 0.56});
 
   DepthMaskR.activate();
   offerMascaraCap("MascaraPU6Cap");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -11,7 +12,7 @@ struct L4Scene1::Leftover {
   const char* step;
   const char* item;
   float angle;  // at which it falls
-  bool silent = false;
+  const char* sound = "OBBoxSound";
 
   std::string circle() const { return std::string(item) + "CircleInd"; }
 };
@@ -20,7 +21,7 @@ namespace {
 
 constexpr std::array<L4Scene1::Leftover, 6> kLeftovers = {{{"Scap1_Wait", "cap1", 66.138},
                                                            {"Scap2_Wait", "cap2", -89.743},
-                                                           {"Scap3_Wait", "cap3", -58.015, true},
+                                                           {"Scap3_Wait", "cap3", -58.015, nullptr},
                                                            {"SP12_Wait", "P12", -42.339},
                                                            {"SP14_Wait", "P14", 66.138},
                                                            {"SP15_Wait", "P15", 103.604}}};
@@ -64,12 +65,7 @@ Sequence L4Scene1::binLeftover(Leftover leftover) {
   item.rotate(leftover.angle, 0.2, Ease::Linear);
   co_await wait(0.2);
 
-  item.moveLocal({0.83, -4.51}, 0.25, Ease::Linear);
-  bin.scaleTo({1, 1}, 0.35);
-  co_await wait(0.1);
-
-  if (!leftover.silent) play("OBBoxSound");
-  co_await wait(0.3);
+  co_await dropInto(item, bin, {{0.83, -4.51}, 0.25, 1, leftover.sound});
 
   item.hide();
   if (++count7 == std::ssize(kLeftovers)) PopUp4_fun();

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -79,11 +81,13 @@ void L4Scene1::setUpBottling(Fields& fields) {
 
   rule<L4SubScene3_Drag>("AddWaterIn",
                          fromTray(kFunnelHint, "AddWaterReact", [this] { AddWater_Wait(); }));
-  bringRule("2BowlBackPU3", kBowlHint, "AddWater", &L4Scene1::Bowl2_Wait);
+  rule<L4SubScene3_Drag>("2BowlBackPU3",
+                         hintedDrag(kBowlHint, "AddWater", [this] { Bowl2_Wait(); }));
   rule<L4SubScene3_Drag>("Cap1PU3",
                          fromTray(kFirstCapHint, "Perfume3Cap1React", [this] { Cap1PU3_Wait(); }));
-  bringRule("Clock", kClockHint, kAroundBottle, &L4Scene1::Clock__Wait);
-  bringRule("water-jug", kJugHint, "AddWater", &L4Scene1::waterJug_Wait);
+  rule<L4SubScene3_Drag>("Clock", hintedDrag(kClockHint, kAroundBottle, [this] { Clock__Wait(); }));
+  rule<L4SubScene3_Drag>("water-jug",
+                         hintedDrag(kJugHint, "AddWater", [this] { waterJug_Wait(); }));
   rule<L4SubScene3_Drag>(
       "Cap2PU3", fromTray(kSecondCapHint, "Perfume3Cap1React", [this] { FinalPerfume3_Wait(); }));
 }
@@ -95,11 +99,7 @@ Sequence L4Scene1::Perfume3_Wait() {
   Bar2DM.moveLocalX(-0.05, 0);
   co_await wait(0.13);
 
-  stirring.tool.moveLocal({0.77, -2.42}, 0.36, Ease::Linear);
-  co_await wait(0.45);
-
-  stirring.tool.moveLocal({6.77, -2.42}, 0.52, Ease::Linear);
-  co_await wait(0.59);
+  co_await sendAway(stirring.tool, -2.42, {0.77, 0.36, 0.45}, {6.77, 0.52, 0.59});
 
   DepthMaskR.activate();
   find("BowlBackPU3").moveLocal({7.19, -0.952}, 0.6, Ease::Linear);
@@ -113,8 +113,7 @@ Sequence L4Scene1::Perfume3_Wait() {
   arrive("AddWaterIn", {1.59, -2.5}, 0.55);
   co_await wait(0.6);
 
-  kFunnelHint.show();
-  makeDraggable<L4SubScene3_Drag>("AddWaterIn");
+  offer<L4SubScene3_Drag>("AddWaterIn", kFunnelHint);
 }
 
 Sequence L4Scene1::AddWater_Wait() {
@@ -127,14 +126,14 @@ Sequence L4Scene1::AddWater_Wait() {
   arrive("2BowlBackPU3", {1.57, -2.44}, 0.5);
   co_await wait(0.54);
 
-  kBowlHint.show();
-  makeDraggable<L4SubScene3_Drag>("2BowlBackPU3");
+  offer<L4SubScene3_Drag>("2BowlBackPU3", kBowlHint);
 }
 
 Sequence L4Scene1::Bowl2_Wait() {
   const Object bowl = find("2BowlBackPU3");
   const Object mixture = find("2PU3BowlLiquid2");
-  co_await tipOver(bowl, {0.81, 2.21}, 58.309);
+  tipOver(bowl, {0.81, 2.21}, 58.309);
+  co_await wait(0.27);
 
   play("2BowlBackPU3Particle", "WaterS");
   co_await wait(0.15);
@@ -147,11 +146,7 @@ Sequence L4Scene1::Bowl2_Wait() {
   stop("2BowlBackPU3Particle", "WaterS");
   co_await wait(0.14);
 
-  bowl.moveLocal({-0.51, 2.21}, 0.24, Ease::Linear);
-  co_await wait(0.4);
-
-  bowl.moveLocal({6.74, 2.21}, 0.52, Ease::Linear);
-  co_await wait(0.56);
+  co_await sendAway(bowl, 2.21, {-0.51, 0.24, 0.4}, {6.74, 0.52, 0.56});
 
   armTap("AddWater", kFunnelOffHint);
 }
@@ -166,8 +161,7 @@ Sequence L4Scene1::swapFunnelForCap(Hint funnelHint, float upTo, std::string cap
   arrive(cap, {1.58, -2.15}, 0.52);
   co_await wait(0.56);
 
-  capHint.show();
-  makeDraggable<L4SubScene3_Drag>(cap);
+  offer<L4SubScene3_Drag>(cap, capHint);
 }
 
 Sequence L4Scene1::AddWater_btn() {
@@ -180,8 +174,7 @@ Sequence L4Scene1::Cap1PU3_Wait() {
   arrive("Clock", {1.67, -2.26}, 0.5);
   co_await wait(0.53);
 
-  kClockHint.show();
-  makeDraggable<L4SubScene3_Drag>("Clock");
+  offer<L4SubScene3_Drag>("Clock", kClockHint);
 }
 
 // The perfume ages: the clock grows, its hand goes once round, and it rings and leaves.
@@ -217,11 +210,7 @@ Sequence L4Scene1::Clock__Wait() {
   clock.rotate(0, 0, Ease::Linear);
   co_await wait(0.1);
 
-  clock.moveLocal({-0.96, -0.05380011}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  clock.moveLocal({6.81, -0.05380011}, 0.52, Ease::Linear);
-  co_await wait(0.57);
+  co_await sendAway(clock, -0.05380011, {-0.96, 0.35, 0.45}, {6.81, 0.52, 0.57});
 
   armTap("Perfume3Cap1", kCapOffHint);
 }
@@ -237,8 +226,7 @@ Sequence L4Scene1::Perfume3Cap_Btn() {
   find("water-jug").moveLocal({1.89, -2.79}, 0.52, Ease::Linear);
   co_await wait(0.56);
 
-  kJugHint.show();
-  makeDraggable<L4SubScene3_Drag>("water-jug");
+  offer<L4SubScene3_Drag>("water-jug", kJugHint);
 }
 
 Sequence L4Scene1::waterJug_Wait() {
@@ -246,7 +234,8 @@ Sequence L4Scene1::waterJug_Wait() {
   const Object funnel = find("AddWater");
   co_await wait(0.05);
 
-  co_await tipOver(jug, {1.49, 1.5}, 55.196);
+  tipOver(jug, {1.49, 1.5}, 55.196);
+  co_await wait(0.27);
 
   play("WJParticles", "WaterS");
   co_await wait(0.15);
@@ -257,15 +246,9 @@ Sequence L4Scene1::waterJug_Wait() {
   stop("WJParticles", "WaterS");
   co_await wait(0.14);
 
-  jug.moveLocal({-0.74, 1.5}, 0.35, Ease::Linear);
-  co_await wait(0.45);
+  co_await sendAway(jug, 1.5, {-0.74, 0.35, 0.45}, {6.83, 0.52, 0.56});
 
-  jug.moveLocal({6.83, 1.5}, 0.52, Ease::Linear);
-  co_await wait(0.56);
-
-  armTap(funnel, kFunnelOffAgainHint);
-  funnel.setColliderEnabled(true);
-  funnel.setHandler("AddWater2_btn");
+  armTapAgain(funnel, kFunnelOffAgainHint, "AddWater2_btn");
 }
 
 Sequence L4Scene1::AddWater2_btn() {

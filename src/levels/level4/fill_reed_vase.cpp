@@ -2,6 +2,8 @@
 // ribbon round its neck.
 
 #include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/item_picker.h"
 #include "levels/level4/l4_scene1.h"
 
@@ -59,10 +61,7 @@ Sequence L4Scene1::Perfume7PU_fun() {
   SubScene4.activate();
   co_await wait(0.07);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp4", 0.97, 1.1);
+  co_await openPopUp("PopUp4", 0.97, 1.1);
 
   armTap("VaseCap1", kCapHint);
 }
@@ -96,11 +95,7 @@ Sequence L4Scene1::Knife_Wait() {
   knife.moveLocal({1.32, -1.66}, 0.42, Ease::Linear);
   co_await wait(0.42);
 
-  knife.moveLocal({0.16, -1.66}, 0.42, Ease::Linear);
-  co_await wait(0.5);
-
-  knife.moveLocal({6.55, -1.66}, 0.52, Ease::Linear);
-  co_await wait(0.59);
+  co_await sendAway(knife, -1.66, {0.16, 0.42, 0.5}, {6.55, 0.52, 0.59});
 
   arrive("PlierOpen", {0.68, -2.76}, 0.5);
   co_await wait(0.54);
@@ -135,11 +130,7 @@ Sequence L4Scene1::PlierOpen_Wait() {
   play("CapSound");
   co_await wait(0.42);
 
-  pliers.moveLocal({-0.05, 1.6185867}, 0.35, Ease::Linear);
-  co_await wait(0.44);
-
-  pliers.moveLocal({7.14, 1.6185867}, 0.52, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(pliers, 1.6185867, {-0.05, 0.35, 0.44}, {7.14, 0.52, 0.6});
 
   find("SubScene4Bar").moveLocal({-0.04, -3.26}, 0.57, Ease::Linear);
   co_await wait(0.65);

@@ -4,16 +4,8 @@ namespace tv {
 
 void L4Scene1::configure(Fields& fields) {
   LevelController::configure(fields);
-  SubScene1 = fields.object("SubScene1");
-  SubScene2 = fields.object("SubScene2");
-  SubScene3 = fields.object("SubScene3");
-  SubScene4 = fields.object("SubScene4");
-  SubScene5 = fields.object("SubScene5");
-  SubScene6 = fields.object("SubScene6");
-  DepthMaskL = fields.object("DepthMaskL");
-  DepthMaskR = fields.object("DepthMaskR");
-  DepthMaskU = fields.object("DepthMaskU");
-  DepthMaskD = fields.object("DepthMaskD");
+  readSubScenes(fields, {&SubScene1, &SubScene2, &SubScene3, &SubScene4, &SubScene5, &SubScene6});
+  readDepthMasks(fields);
 
   setUpTidying();
   setUpMending(fields);

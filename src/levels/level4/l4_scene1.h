@@ -3,9 +3,8 @@
 #include "interaction/dust_spots.h"
 #include "interaction/flip_loop.h"
 #include "interaction/pop_up.h"
-#include "interaction/stroke_counter.h"
 #include "interaction/wipe_gesture.h"
-#include "levels/level4/tray_set.h"
+#include "levels/depth_masks.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -18,12 +17,12 @@ class L4SubScene5_Drag : public TaskDrag {};
 class L4SubScene6_Drag : public TaskDrag {};
 
 // Level 4, perfume. Each task, in play order below, has a source file of its own.
-class L4Scene1 : public LevelController {
+class L4Scene1 : public LevelController, public DepthMasks {
  public:
   void configure(Fields& fields) override;
   void update() override;
 
-  // Tidying the table.
+  // tidy_table.cpp
   void setUpTidying();
   Sequence opening() override;
   void pollTidying();
@@ -33,7 +32,7 @@ class L4Scene1 : public LevelController {
   int count1 = 0;          // things put in their places
   bool P_Check = false;    // all of them are
 
-  // Mending two bottles.
+  // mend_bottles.cpp
   void setUpMending(Fields& fields);
   Sequence Perfume4PU_fun();
   Sequence PopUp1_Btn();
@@ -43,13 +42,9 @@ class L4Scene1 : public LevelController {
   Sequence FinalRibbon2_Wait();
   Object Perfume1Btl;
 
-  // Mixing the orange perfume.
+  // mix_perfume.cpp
   void setUpMixing(Fields& fields);
   void setUpStirring(const Object& stick);
-  // The drag of something that only has to be brought to its target.
-  void bringRule(const std::string& item, const Hint& hint, DropTarget target,
-                 Sequence (L4Scene1::*then)());
-  static Sequence tipOver(Object vessel, Vec2 at, float angle);
   Sequence On_SubScene3();
   Sequence Perfume6PU_fun();
   Sequence OrangeBtl_Wait();
@@ -58,7 +53,7 @@ class L4Scene1 : public LevelController {
   StrokeCounter stirring;
   FlipLoop mixtureFlip;
 
-  // Bottling it.
+  // bottle_perfume.cpp
   void setUpBottling(Fields& fields);
   Sequence Perfume3_Wait();
   Sequence AddWater_Wait();
@@ -73,7 +68,7 @@ class L4Scene1 : public LevelController {
   Sequence FinalPerfume3_Wait();
   Object Perfume3;  // the bottle in the pop-up
 
-  // Binning the leftovers.
+  // bin_leftovers.cpp
   struct Leftover;
   void setUpLeftovers();
   static void armLeftovers();
@@ -81,14 +76,8 @@ class L4Scene1 : public LevelController {
   Sequence PopUp4_fun();
   int count7 = 0;  // leftovers in the bin
 
-  // Filling the reed vase.
+  // fill_reed_vase.cpp
   void setUpReedVase(Fields& fields);
-  template <class DragClass>
-  void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
-    for (const TrayPiece& piece : set.pieces) {
-      rule<DragClass>(piece.item, set.ruleFor(piece, placed, whenFull));
-    }
-  }
   Sequence On_SubScene4();
   Sequence Perfume7PU_fun();
   Sequence VaseCap1Btn_fun();
@@ -107,7 +96,7 @@ class L4Scene1 : public LevelController {
   int x1 = 0;      // new sticks in the vase
   bool p = false;  // the ribbon's tick has been shown
 
-  // Making a bottle's new band.
+  // make_band.cpp
   void setUpBand();
   Sequence On_SubScene5();
   Sequence PopUp5();
@@ -118,7 +107,7 @@ class L4Scene1 : public LevelController {
   WipeGesture threadWrap{.sprites = {"PinkStrip3"}, .alphaStep = 0.003F, .progressStep = 0.00299F};
   int count2 = 0;  // caps on the band
 
-  // Making its brooch and its tassel, and putting all three on.
+  // make_trimmings.cpp
   void setUpTrimmings();
   Sequence GoldOval_Wait();
   Sequence GoldOvalBar2_Wait();
@@ -133,7 +122,7 @@ class L4Scene1 : public LevelController {
   int count4 = 0;  // level sticks in the frame
   int count5 = 0;  // trimmings on the bottle
 
-  // Emptying and drying the vase, and picking flowers.
+  // pick_flowers.cpp
   void setUpFlowerPicking();
   Sequence On_SubScene6();
   Sequence PopUp6();
@@ -144,7 +133,7 @@ class L4Scene1 : public LevelController {
   Sequence FlowersCollected_Wait();
   int count6 = 0;  // flowers in the basket
 
-  // Making perfume of the flowers.
+  // steep_flowers.cpp
   void setUpFlowerPerfume(Fields& fields);
   void armBasket();
   Sequence Basket_Wait();
@@ -158,7 +147,7 @@ class L4Scene1 : public LevelController {
   Object JarBack6;
   Object MainPanel;
 
-  // Decorating.
+  // decorate.cpp
   void setUpDecorating(Fields& fields);
   void Necklace_btn();
   static Object pickBottle(const char* folder, const Object& prefab, const char* container);
@@ -175,9 +164,6 @@ class L4Scene1 : public LevelController {
 
   // The roots of the level's parts.
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
-  // Each hides what slides past one edge of a pop-up.
-  Object DepthMaskL, DepthMaskR, DepthMaskU, DepthMaskD;
-  Vec2 lastPos{0, 0};  // where the last stroke of any tool was counted
 };
 
 void addLevel4Components(ComponentRegistry& registry);

@@ -1,6 +1,8 @@
 // The child pulls a worn band off a bottle, and cuts, wraps and caps a new one.
 
 #include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level4/l4_scene1.h"
 
@@ -85,10 +87,7 @@ Sequence L4Scene1::PopUp5() {
   takeTap("P8", kTableHint);
   co_await wait(0.05);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp5", 1, 1.1);
+  co_await openPopUp("PopUp5", 1, 1.1);
 
   DepthMaskL.activate();
   arrive("PerfumeBtl5", {-0.0085, 0.19}, 0.6);
@@ -138,11 +137,7 @@ Sequence L4Scene1::Scissor2US_Wait() {
   co_await cutBand(kUpperCut);
   co_await wait(0.53);
 
-  scissors.moveLocal({-0.05, -2}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  scissors.moveLocal({6.79, -2}, 0.53, Ease::Linear);
-  co_await wait(0.58);
+  co_await sendAway(scissors, -2, {-0.05, 0.35, 0.45}, {6.79, 0.53, 0.58});
 
   arrive("pink-thread", kThreadRest, 0.5);
   co_await wait(0.56);
@@ -156,11 +151,7 @@ Sequence L4Scene1::PinkStrip3_Wait() {
   setBarFill(0);
   co_await wait(0.05);
 
-  thread.moveLocal({0.5, -2.23}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  thread.moveLocal({6.01, -2.23}, 0.52, Ease::Linear);
-  co_await wait(0.59);
+  co_await sendAway(thread, -2.23, {0.5, 0.35, 0.45}, {6.01, 0.52, 0.59});
 
   find("StripCapsBar").moveLocal({0.06, -3.27}, 0.6, Ease::Linear);
   co_await wait(0.64);

@@ -1,6 +1,8 @@
 // The child builds a gold brooch, makes a wool tassel, and trims the bottle with both and the band.
 
 #include "interaction/hinted_drag.h"
+#include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -11,19 +13,25 @@ const Hint kTieHint{"PinkThread2Ind", "PinkThread2ID"};
 const Hint kScissorsHint{"Scissor3Ind", "Scissor3ID"};
 
 constexpr Vec2 kHeldStick{1.5, 1.5};
-const TraySet kUprightSticks{{"GOBar1VStick1Ind", "GOBar1VStick1ID"},
-                             {{"VerticalStick1_fun", "GOBar1VStick1", "GoldStickV1", kHeldStick},
-                              {"VerticalStick2_fun", "GOBar1VStick2", "GoldStickV2", kHeldStick},
-                              {"VerticalStick3_fun", "GOBar1VStick3", "GoldStickV3", kHeldStick}}};
-const TraySet kLevelSticks{{"GOBar1HStick1Ind", "GOBar1HStick1ID"},
-                           {{"HorizontalStick1_fun", "GOBar1HStick1", "GoldStickH1", kHeldStick},
-                            {"HorizontalStick2_fun", "GOBar1HStick2", "GoldStickH2", kHeldStick},
-                            {"HorizontalStick3_fun", "GOBar1HStick3", "GoldStickH3", kHeldStick}}};
-const TraySet kTrimmings{
-    {"FP5Strip1Ind", "FP5Strip1ID"},
-    {{"FPerfume5Strip1_fun", "Perfume5FBarS1", "FP5Strip1", Vec2{0.7, 0.7}, {0.5270642, 0.4368044}},
-     {"FPerfume5Strip2_fun", "Perfume5FBarS2", "FP5Strip2"},
-     {"FPerfume5Strip3_fun", "Perfume5FBarS3", "FP5Strip3"}}};
+const TraySet kUprightSticks{
+    {"GOBar1VStick1Ind", "GOBar1VStick1ID"},
+    {{"VerticalStick1_fun", "GOBar1VStick1", "GoldStickV1", "GoldStickV1React", kHeldStick},
+     {"VerticalStick2_fun", "GOBar1VStick2", "GoldStickV2", "GoldStickV2React", kHeldStick},
+     {"VerticalStick3_fun", "GOBar1VStick3", "GoldStickV3", "GoldStickV3React", kHeldStick}}};
+const TraySet kLevelSticks{
+    {"GOBar1HStick1Ind", "GOBar1HStick1ID"},
+    {{"HorizontalStick1_fun", "GOBar1HStick1", "GoldStickH1", "GoldStickH1React", kHeldStick},
+     {"HorizontalStick2_fun", "GOBar1HStick2", "GoldStickH2", "GoldStickH2React", kHeldStick},
+     {"HorizontalStick3_fun", "GOBar1HStick3", "GoldStickH3", "GoldStickH3React", kHeldStick}}};
+const TraySet kTrimmings{{"FP5Strip1Ind", "FP5Strip1ID"},
+                         {{"FPerfume5Strip1_fun",
+                           "Perfume5FBarS1",
+                           "FP5Strip1",
+                           "FP5Strip1React",
+                           Vec2{0.7, 0.7},
+                           {0.5270642, 0.4368044}},
+                          {"FPerfume5Strip2_fun", "Perfume5FBarS2", "FP5Strip2"},
+                          {"FPerfume5Strip3_fun", "Perfume5FBarS3", "FP5Strip3"}}};
 
 constexpr Vec2 kBroochRest{0.01, -0.53};
 constexpr Rect kHankWaist = Rect::spanning(-0.73, 0.47, -0.868, -0.064);
@@ -88,11 +96,7 @@ Sequence L4Scene1::GoldOvalComp_Wait() {
        "GoldStickH3");
   co_await wait(0.15);
 
-  tray.moveLocal({-0.52, -3.17}, 0.36, Ease::Linear);
-  co_await wait(0.46);
-
-  tray.moveLocal({7.76, -3.17}, 0.56, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(tray, -3.17, {-0.52, 0.36, 0.46}, {7.76, 0.56, 0.6});
 
   brooch.moveLocal({0.01, 0.88}, 0.4, Ease::Linear).loop(Loop::Restart, 2);
   co_await wait(0.8);
@@ -127,11 +131,7 @@ Sequence L4Scene1::wool_Wait() {
   const Object wool = find("wool");
   co_await wait(0.15);
 
-  wool.moveLocal({0.41, -2.3}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  wool.moveLocal({6.71, -2.3}, 0.52, Ease::Linear);
-  co_await wait(0.57);
+  co_await sendAway(wool, -2.3, {0.41, 0.35, 0.45}, {6.71, 0.52, 0.57});
 
   find("Board5").moveLocal({8, -0.48}, 0.52, Ease::Linear);
   find("pink-wool").scaleTo({1, 1}, 0.8);
@@ -181,22 +181,14 @@ Sequence L4Scene1::Scissor3_Wait() {
 
   playTween("PinkWool3Id1");
   playTween("PinkWool3Id2");
-  scissors.moveLocal({-1.77, -0.1}, 0.37, Ease::Linear);
-  co_await wait(0.47);
-
-  scissors.moveLocal({5.79, -0.1}, 0.55, Ease::Linear);
-  co_await wait(3);
+  co_await sendAway(scissors, -0.1, {-1.77, 0.37, 0.47}, {5.79, 0.55, 3});
 
   pauseTween("PinkWool3Id1");
   pauseTween("PinkWool3Id2");
   tassel.setAngle(0);
   co_await wait(0.1);
 
-  tassel.moveLocal({-1.15, -0.36}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  tassel.moveLocal({6.76, -0.36}, 0.53, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(tassel, -0.36, {-1.15, 0.35, 0.45}, {6.76, 0.53, 0.53});
 
   show("FinalPerfume5");
   co_await wait(0.6);

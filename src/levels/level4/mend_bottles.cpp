@@ -2,6 +2,7 @@
 
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -40,10 +41,7 @@ Sequence L4Scene1::PopUp1_Btn() {
   activate(SubScene1, SubScene2);
   co_await wait(0.05);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp1", 1, 1);
+  co_await openPopUp("PopUp1", 1, 1);
 
   activate(DepthMaskL, Perfume1Btl);
   arrive(Perfume1Btl, {0, -0.59}, 0.55);
@@ -52,8 +50,7 @@ Sequence L4Scene1::PopUp1_Btn() {
   arrive("GlueBtlPU1", {1.68, -2.34}, 0.52);
   co_await wait(0.56);
 
-  kGlueHint.show();
-  makeDraggable<L4SubScene1_Drag>("GlueBtlPU1");
+  offer<L4SubScene1_Drag>("GlueBtlPU1", kGlueHint);
 }
 
 // The glue tips over the neck, is squeezed, and makes way for the cap.
@@ -62,8 +59,7 @@ Sequence L4Scene1::GlueBtlPU1_Wait() {
   co_await wait(0.05);
 
   DepthMaskL.deactivate();
-  glue.moveLocal({0.52, 1.62}, 0.24, Ease::Linear);
-  glue.rotate(145.858, 0.23, Ease::Linear);
+  tipOver(glue, {0.52, 1.62}, 145.858);
   co_await wait(0.27);
 
   play("GlueSound");
@@ -74,17 +70,12 @@ Sequence L4Scene1::GlueBtlPU1_Wait() {
   glue.scaleX(1, 0.5);
   co_await wait(0.62);
 
-  glue.moveLocal({-0.486, 1.62}, 0.35, Ease::Linear);
-  co_await wait(0.44);
-
-  glue.moveLocal({6.29, 1.62}, 0.52, Ease::Linear);
-  co_await wait(0.57);
+  co_await sendAway(glue, 1.62, {-0.486, 0.35, 0.44}, {6.29, 0.52, 0.57});
 
   arrive("PCap1", {1.47, -2.49}, 0.5);
   co_await wait(0.54);
 
-  kCapHint.show();
-  makeDraggable<L4SubScene1_Drag>("PCap1");
+  offer<L4SubScene1_Drag>("PCap1", kCapHint);
 }
 
 // The mended bottle leaves, and the one with the tattered ribbon comes.
@@ -97,11 +88,7 @@ Sequence L4Scene1::PCap1_Wait() {
   DepthMaskR.activate();
   co_await wait(0.23);
 
-  Perfume1Btl.moveLocal({-0.98, -0.59}, 0.43, Ease::Linear);
-  co_await wait(0.54);
-
-  Perfume1Btl.moveLocal({6.69, -0.59}, 0.6, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(Perfume1Btl, -0.59, {-0.98, 0.43, 0.54}, {6.69, 0.6, 0.6});
 
   show("PopUp2");
   SubScene1.deactivate();
@@ -128,18 +115,13 @@ Sequence L4Scene1::PerfumeBtl2_Btn() {
   find(kOldRibbonHint.sprite).destroy();
   co_await wait(0.05);
 
-  oldRibbon.moveLocal({-1.41, -0.06}, 0.4, Ease::Linear);
-  co_await wait(0.5);
-
-  oldRibbon.moveLocal({6.68, -0.06}, 0.58, Ease::Linear);
-  co_await wait(0.66);
+  co_await sendAway(oldRibbon, -0.06, {-1.41, 0.4, 0.5}, {6.68, 0.58, 0.66});
 
   oldRibbon.hide();
   arrive("Ribbon2In", {1.55, -2.35}, 0.52);
   co_await wait(0.56);
 
-  kNewRibbonHint.show();
-  makeDraggable<L4SubScene1_Drag>("Ribbon2In");
+  offer<L4SubScene1_Drag>("Ribbon2In", kNewRibbonHint);
 }
 
 Sequence L4Scene1::FinalRibbon2_Wait() {

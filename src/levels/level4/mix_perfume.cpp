@@ -1,8 +1,7 @@
 // The child pours orange, water and a drop of oil into a bowl, and stirs them.
 
-#include <glm/common.hpp>
-
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -23,61 +22,30 @@ constexpr float threshold = 0.4;
 void L4Scene1::setUpMixing(Fields& fields) {
   bind("Perfume6PU_fun", &L4Scene1::Perfume6PU_fun);
 
-  bringRule("OrangeBtl", kOrangeHint, kBowl, &L4Scene1::OrangeBtl_Wait);
-  bringRule("WaterJarFront", kJarHint, kBowl, &L4Scene1::WaterJar_Wait);
-  bringRule("Dropper", kDropperHint, kBowl, &L4Scene1::Dropper_Wait);
+  rule<L4SubScene3_Drag>("OrangeBtl", hintedDrag(kOrangeHint, kBowl, [this] { OrangeBtl_Wait(); }));
+  rule<L4SubScene3_Drag>("WaterJarFront", hintedDrag(kJarHint, kBowl, [this] { WaterJar_Wait(); }));
+  rule<L4SubScene3_Drag>("Dropper", hintedDrag(kDropperHint, kBowl, [this] { Dropper_Wait(); }));
   setUpStirring(fields.object("MixStickPU3"));
 }
 
-void L4Scene1::bringRule(const std::string& item, const Hint& hint, DropTarget target,
-                         Sequence (L4Scene1::*then)()) {
-  rule<L4SubScene3_Drag>(item,
-                         hintedDrag(hint, std::move(target), [this, then] { (this->*then)(); }));
-}
-
 void L4Scene1::setUpStirring(const Object& stick) {
-  mixtureFlip.name = "MixturePU3Flip_fun";
-  mixtureFlip.flip = [](bool flipped) { find("PU3BowlLiquid2").setFlipX(flipped); };
+  mixtureFlip.mirror("MixturePU3Flip_fun", {"PU3BowlLiquid2"});
+  const StrokeTool tool{Rect::spanning(-0.92, 1.01, -0.05, 0.605), kStickHint, "MixingSound"};
+  rule<L4SubScene3_Drag>(stick.name(), tool.stirring(Bar2, Bar2DM, mixtureFlip, 22, 19));
 
-  const auto mixanim3_drag = [this, stick] {
-    mixtureFlip.stopped = false;
-    mixtureFlip.start();
-    stick.setOrder(19);
-    kStickHint.hide();
-    keepPlaying("MixingSound");
-    stick.setPosition(glm::clamp(stick.position(), Vec2{-0.92, -0.05}, Vec2{1.01, 0.605}));
-  };
-  const auto letGo = [this, stick] {
-    Bar2.deactivate();
-    stick.setOrder(22);
+  const auto finish = [this] {
     mixtureFlip.stopped = true;
-    stop("MixingSound");
-  };
-  rule<L4SubScene3_Drag>(
-      stick.name(),
-      {.press = [this] { activate(Bar2DM, Bar2); }, .drag = mixanim3_drag, .release = letGo});
-
-  const auto getGoing = [this] {
-    Bar2DM.moveLocalX(1.288325, 0.5);
-    mixtureFlip.start();
-  };
-  const auto finish = [this, stick] {
-    endDrag(stick);
-    stop("MixingSound");
-    deactivate(Bar2, Bar2DM);
-    mixtureFlip.stopped = true;
-    stick.moveLocal(kToolPlace, 0, Ease::Linear);
     Perfume3_Wait();
   };
-  stirring = {.tool = stick,
-              .threshold = threshold,
-              .milestones = {{5, getGoing},
-                             {25, [this] { Bar2DM.moveLocalX(2.767366, 0.5); }},
-                             {40, [this] { Bar2DM.moveLocalX(3.915569, 0.5); }},
-                             {55, [this] { Bar2DM.moveLocalX(4.660955, 0.3); }}},
-              .milestonesRepeat = false,
-              .endCount = 60,
-              .atEnd = finish};
+  stirring = strokeCounter({.tool = stick,
+                            .pace = {.threshold = threshold},
+                            .milestones = {5, 25, 40, 55},
+                            .endCount = 60,
+                            .sound = tool.sound,
+                            .rest = kToolPlace,
+                            .then = finish});
+  stirring.milestones.push_back({5, [this] { mixtureFlip.start(); }});
+  stirring.milestonesRepeat = false;
 }
 
 Sequence L4Scene1::On_SubScene3() {
@@ -93,10 +61,7 @@ Sequence L4Scene1::Perfume6PU_fun() {
   co_await wait(0.06);
 
   DimScreen.setOrder(12);
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("PopUp3", 0.97, 1);
+  co_await openPopUp("PopUp3", 0.97, 1);
 
   DepthMaskL.activate();
   arrive("BowlBackPU3", {0.06, -0.95}, 0.6);
@@ -105,14 +70,7 @@ Sequence L4Scene1::Perfume6PU_fun() {
   arrive("OrangeBtl", kToolPlace, 0.56);
   co_await wait(0.6);
 
-  kOrangeHint.show();
-  makeDraggable<L4SubScene3_Drag>("OrangeBtl");
-}
-
-Sequence L4Scene1::tipOver(Object vessel, Vec2 at, float angle) {
-  vessel.moveLocal(at, 0.24, Ease::Linear);
-  vessel.rotate(angle, 0.23, Ease::Linear);
-  co_await wait(0.27);
+  offer<L4SubScene3_Drag>("OrangeBtl", kOrangeHint);
 }
 
 Sequence L4Scene1::OrangeBtl_Wait() {
@@ -123,7 +81,8 @@ Sequence L4Scene1::OrangeBtl_Wait() {
   hide("OrangeBtlCap");
   co_await wait(0.05);
 
-  co_await tipOver(bottle, {0.92, 0.19}, 111.311);
+  tipOver(bottle, {0.92, 0.19}, 111.311);
+  co_await wait(0.27);
 
   play("PourSound", "OrangeBtlParticle");
   co_await wait(0.2);
@@ -134,17 +93,12 @@ Sequence L4Scene1::OrangeBtl_Wait() {
   stop("OrangeBtlParticle", "PourSound");
   co_await wait(0.14);
 
-  bottle.moveLocal({-0.15, 0.19}, 0.24, Ease::Linear);
-  co_await wait(0.4);
-
-  bottle.moveLocal({6.44, 0.19}, 0.52, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(bottle, 0.19, {-0.15, 0.24, 0.4}, {6.44, 0.52, 0.6});
 
   arrive("WaterJarFront", kToolPlace, 0.55);
   co_await wait(0.6);
 
-  kJarHint.show();
-  makeDraggable<L4SubScene3_Drag>("WaterJarFront");
+  offer<L4SubScene3_Drag>("WaterJarFront", kJarHint);
 }
 
 Sequence L4Scene1::WaterJar_Wait() {
@@ -154,7 +108,8 @@ Sequence L4Scene1::WaterJar_Wait() {
   hide("WaterJarCap");
   co_await wait(0.05);
 
-  co_await tipOver(jar, {-0.94, 0.17}, -121.811);
+  tipOver(jar, {-0.94, 0.17}, -121.811);
+  co_await wait(0.27);
 
   play("WaterBtlSound", "WaterJarParticle");
   co_await wait(0.15);
@@ -167,17 +122,12 @@ Sequence L4Scene1::WaterJar_Wait() {
   stop("WaterJarParticle", "WaterBtlSound");
   co_await wait(0.14);
 
-  jar.moveLocal({-1.56, 0.17}, 0.24, Ease::Linear);
-  co_await wait(0.4);
-
-  jar.moveLocal({6.36, 0.17}, 0.52, Ease::Linear);
-  co_await wait(0.56);
+  co_await sendAway(jar, 0.17, {-1.56, 0.24, 0.4}, {6.36, 0.52, 0.56});
 
   find("Dropper").moveLocal(kToolPlace, 0.55, Ease::Linear);
   co_await wait(0.6);
 
-  kDropperHint.show();
-  makeDraggable<L4SubScene3_Drag>("Dropper");
+  offer<L4SubScene3_Drag>("Dropper", kDropperHint);
 }
 
 // The dropper is squeezed over the bowl, and makes way for the stick.
@@ -202,11 +152,7 @@ Sequence L4Scene1::Dropper_Wait() {
 
   stop("WaterDropSound");
   drop.fade(0, 0.3);
-  dropper.moveLocal({-0.86, 1.01}, 0.24, Ease::Linear);
-  co_await wait(0.4);
-
-  dropper.moveLocal({6.77, 1.01}, 0.52, Ease::Linear);
-  co_await wait(0.56);
+  co_await sendAway(dropper, 1.01, {-0.86, 0.24, 0.4}, {6.77, 0.52, 0.56});
 
   stirring.tool.moveLocal(kToolPlace, 0.55, Ease::Linear);
   co_await wait(0.6);

@@ -5,6 +5,7 @@
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -77,10 +78,7 @@ Sequence L4Scene1::PopUp6() {
   takeTap("P9", kTableHint);
   co_await wait(0.05);
 
-  DimScreen.activate();
-  co_await wait(0.12);
-
-  co_await growPopUp("1PopUp6", 1, 1.1);
+  co_await openPopUp("1PopUp6", 1, 1.1);
 
   show("VasePU6", "VaseCap1", "VaseDirtWater");
   DepthMaskU.activate();
@@ -98,11 +96,7 @@ Sequence L4Scene1::VaseCap_Btn() {
   takeTap(cork, kCorkHint);
   co_await wait(0.05);
 
-  cork.moveLocal({-0.41, 1.251}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  cork.moveLocal({7.75, 1.251}, 0.5, Ease::Linear);
-  co_await wait(0.45);
+  co_await sendAway(cork, 1.251, {-0.41, 0.35, 0.42}, {7.75, 0.5, 0.45});
 
   cork.hide();
   co_await wait(0.1);
@@ -127,11 +121,7 @@ Sequence L4Scene1::MovVasePU6_Wait() {
   stop("DirtWaterParticles", "SinkWaterSound");
   co_await wait(0.12);
 
-  vase.moveLocal({-1.81, 0.38916}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  vase.moveLocal({6.36, 0.38916}, 0.53, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(vase, 0.38916, {-1.81, 0.35, 0.45}, {6.36, 0.53, 0.6});
 
   co_await growPopUp("2PopUp6", 1, 1);
 
@@ -176,11 +166,7 @@ Sequence L4Scene1::Sun_Wait() {
   sun.rotate(0, 0.4, Ease::Linear);
   co_await wait(0.49);
 
-  sun.moveLocal({-2.49, kSky}, 0.3, Ease::Linear);
-  co_await wait(0.4);
-
-  sun.moveLocal({6.43, kSky}, 0.48, Ease::Linear);
-  co_await wait(0.58);
+  co_await sendAway(sun, kSky, {-2.49, 0.3, 0.4}, {6.43, 0.48, 0.58});
 
   co_await growPopUp("3PopUp6", 1, 1);
 

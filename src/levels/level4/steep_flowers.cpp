@@ -3,6 +3,7 @@
 #include <array>
 
 #include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -146,11 +147,7 @@ Sequence L4Scene1::Basket_Wait() {
   basket.moveLocal({1.35, -2.5}, 0.4, Ease::Linear);
   co_await wait(0.45);
 
-  basket.moveLocal({0.09, -2.5}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  basket.moveLocal({6.75, -2.5}, 0.52, Ease::Linear);
-  co_await wait(0.6);
+  co_await sendAway(basket, -2.5, {0.09, 0.35, 0.45}, {6.75, 0.52, 0.6});
 
   arrive("BtlFrontPU6", {1.64, 1.16}, 0.46);
   co_await wait(0.5);
@@ -202,11 +199,7 @@ Sequence L4Scene1::BtlPU6_Wait() {
   bottle.setOrder(30);
   co_await wait(0.05);
 
-  bottle.moveLocal({-0.26, 1.941}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  bottle.moveLocal({6.3, 1.941}, 0.52, Ease::Linear);
-  co_await wait(0.58);
+  co_await sendAway(bottle, 1.941, {-0.26, 0.35, 0.45}, {6.3, 0.52, 0.58});
 
   arrive("almond-bottle", {1.64, 1.11}, 0.46);
   co_await wait(0.5);
@@ -247,17 +240,9 @@ Sequence L4Scene1::AlmondBtl_Wait() {
   drop.fade(0, 0.3);
   co_await wait(0.35);
 
-  bottle.moveLocal({-1.52, 1.95}, 0.24, Ease::Linear);
-  co_await wait(0.45);
+  co_await sendAway(bottle, 1.95, {-1.52, 0.24, 0.45}, {6.55, 0.52, 0.6});
 
-  bottle.moveLocal({6.55, 1.95}, 0.52, Ease::Linear);
-  co_await wait(0.6);
-
-  JarBack6.moveLocal({-0.55, -0.48}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  JarBack6.moveLocal({6.51, -0.48}, 0.53, Ease::Linear);
-  co_await wait(0.53);
+  co_await sendAway(JarBack6, -0.48, {-0.55, 0.35, 0.45}, {6.51, 0.53, 0.53});
 
   show("PU6Vase4", "PU6Vase4CapIn");
   co_await wait(0.2);
@@ -286,11 +271,7 @@ Sequence L4Scene1::PerfumeJar_Wait() {
   stop("PerfumeJarParticles", "WaterS");
   co_await wait(0.1);
 
-  jar.moveLocal({-0.77, 1.732}, 0.35, Ease::Linear);
-  co_await wait(0.45);
-
-  jar.moveLocal({6.63, 1.732}, 0.52, Ease::Linear);
-  co_await wait(0.56);
+  co_await sendAway(jar, 1.732, {-0.77, 0.35, 0.45}, {6.63, 0.52, 0.56});
 
   offer<L4SubScene6_Drag>("PU6Vase4CapIn", kStopperHint);
 }
@@ -309,8 +290,7 @@ Sequence L4Scene1::FinalCapPU6_Wait() {
 Sequence L4Scene1::Perfume6Comp_Btn() {
   play("Put6Sound");
   preferences().setInt("LevelComp", 1);
-  disarmTap("PU6Vase4", kPerfumeHint);
-  find("PU6Vase4").setColliderEnabled(false);
+  takeTapSilently("PU6Vase4", kPerfumeHint);
   JarBack6.deactivate();
   co_await wait(0.05);
 

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "interaction/carry.h"
+#include "interaction/hinted_drag.h"
+#include "interaction/motions.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -47,12 +49,7 @@ void L4Scene1::setUpTidying() {
     const bool small = std::ranges::count(kSmallSpots, n) > 0;
     dust.spots.push_back(dustSpot(fmt::format("D{}", n), 0.2F, small ? 0.04F : 0.05F));
   }
-  DragRule wiping = dust.clothRule(Bar1);
-  wiping.press = [pickUp = wiping.press](const Object& cloth) {
-    kClothHint.hide();
-    pickUp(cloth);
-  };
-  rule<L4Scene1_Drag>("DustingCloth", wiping);
+  rule<L4Scene1_Drag>("DustingCloth", dust.clothRule(Bar1, kClothHint));
 
   for (const TumbledItem& item : kItems) {
     const bool mannequin = std::string_view(item.name) == "Manniquin";
@@ -76,8 +73,7 @@ Sequence L4Scene1::opening() {
   arrive("DustingCloth", kClothRest, 0.5);
   co_await wait(0.51);
 
-  kClothHint.show();
-  makeDraggable<L4Scene1_Drag>("DustingCloth");
+  offer<L4Scene1_Drag>("DustingCloth", kClothHint);
 }
 
 void L4Scene1::pollTidying() {
@@ -105,11 +101,7 @@ Sequence L4Scene1::ArrangePerfume_fun() {
   cloth.moveLocal(kClothRest, 0.2, Ease::Linear);
   co_await wait(0.25);
 
-  cloth.moveLocal({0.89, -3.58}, 0.35, Ease::Linear);
-  co_await wait(0.42);
-
-  cloth.moveLocal({7.65, -3.58}, 0.5, Ease::Linear);
-  co_await wait(0.55);
+  co_await sendAway(cloth, -3.58, {0.89, 0.35, 0.42}, {7.65, 0.5, 0.55});
 
   setBarFill(0);
   for (const TumbledItem& item : kItems) {

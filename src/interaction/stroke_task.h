@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interaction/flip_loop.h"
+#include "interaction/hints.h"
+#include "interaction/stroke_counter.h"
+#include "interaction/task_drag.h"
+
+namespace tv {
+
+// A tool that stays within its reach while it is held, with the marker bar showing.
+struct StrokeTool {
+  Rect reach;
+  std::optional<Hint> hint;
+  std::string sound;  // empty for a silent tool
+
+  DragRule rule(const Object& bar, const Object& marker) const;
+  // The same for a stick: while it is held it dips into the mixture, which sways.
+  DragRule stirring(const Object& bar, const Object& marker, FlipLoop& sway, int restingOrder,
+                    int dippedOrder) const;
+};
+
+struct StrokePace {
+  float threshold = 0.3F;      // as in StrokeCounter
+  float markerSeconds = 0.5F;  // to each of the marker's stops but the last
+};
+
+// A rubbing or stirring task. At each of four milestones the marker moves on and the sprites fade
+// a little further.
+struct StrokeTask {
+  struct Fade {
+    std::vector<std::string> sprites;
+    std::array<float, 4> alphas;
+  };
+
+  Object tool;
+  StrokePace pace;
+  std::array<int, 4> milestones{};
+  std::vector<Fade> fades;
+  int endCount = 0;
+  // At the end the tool's drag and the marker bar are gone, and then:
+  std::string sound;         // stops, if there is one
+  std::optional<Vec2> rest;  // the tool is put here
+  std::function<void()> then;
+
+  StrokeCounter counter(const Object& bar, const Object& marker) const;
+};
+
+}  // namespace tv
