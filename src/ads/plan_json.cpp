@@ -156,6 +156,7 @@ AdConfiguration overridden(AdConfiguration configuration, const json& document) 
 template <class Network>
 std::vector<std::string> namesOf(const std::vector<Network>& sequence) {
   std::vector<std::string> names;
+  names.reserve(sequence.size());
   for (Network network : sequence) names.push_back(memberName(network));
   return names;
 }

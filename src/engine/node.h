@@ -91,6 +91,7 @@ struct Node : NodeData, std::enable_shared_from_this<Node> {
   bool gone = false;
   float rocked = 0;  // degrees about the middle of its collider; only drawn
 
+  const NodeData& data() const { return *this; }
   Affine local() const;
   Affine world() const;
   Affine parentWorld() const { return parent ? parent->world() : Affine{}; }

@@ -40,13 +40,13 @@ Node& Scene::create(Node& parent, NodeData data) {
 }
 
 Node& Scene::copyTree(const Node& original, Node& parent) {
-  Node& copy = create(parent, original);
+  Node& copy = create(parent, original.data());
   for (const auto& child : original.children) copyTree(*child, copy);
   return copy;
 }
 
 Object Scene::instantiate(const Node& original) {
-  NodeData data = original;
+  NodeData data = original.data();
   data.name += "(Clone)";
   data.activeSelf = true;
   Node& copy = create(*root_, std::move(data));
@@ -123,7 +123,9 @@ void Scene::startComponents() {
 
 void Scene::updateComponents() {
   startComponents();
-  for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+  // By index, because an update may attach more components; those wait for the next tick.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
     if (!component.started_ || component.removed_ || !component.object_.active()) continue;
     engine().steps.run("a per-frame method", [&] { component.update(); });

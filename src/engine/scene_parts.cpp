@@ -84,7 +84,7 @@ TweenStart readMotion(Fields& fields, Node* node) {
 void readTween(Fields fields, Node& node) {
   const auto ease = easeNamed(fields.text("ease", "inOutSine"));
   if (!ease) fields.fail("unknown ease");
-  const TweenTiming timing{fields.number("time"), *ease, fields.number("delay", 0)};
+  const TweenTiming timing{fields.number("time"), *ease};
   const std::string loop = fields.text("loop", "yoyo");
   if (loop != "yoyo" && loop != "restart" && loop != "once") fields.fail("unknown loop");
 
@@ -170,11 +170,7 @@ void readButton(Fields& fields, Node& node) {
       button.handler = engine().scene.handler(node, button.handlerName, readArguments(fields));
     }
   }
-  const bool colliderOff = fields.flag("colliderOff", false);
-  if (node.button || node.blocksPresses || colliderOff) {
-    node.requireCollider();
-    node.collider->enabled = !colliderOff;
-  }
+  if (node.button || node.blocksPresses) node.requireCollider();
 }
 
 void readTweens(Fields& fields, Node& node) {

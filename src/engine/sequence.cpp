@@ -97,7 +97,8 @@ void Sequences::resume(SequenceState& sequence) {
 
 void Sequences::advance() {
   // Sequences that start meanwhile are appended, and cannot be due yet.
-  for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+  const std::size_t count = running_.size();
+  for (std::size_t i = 0; i < count; ++i) {
     SequenceState& sequence = *running_[i];
     if (sequence.wakeTick <= engine().now() && !sequence.over()) resume(sequence);
   }

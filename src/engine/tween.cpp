@@ -99,12 +99,6 @@ bool Tweens::playing(std::string_view id) const {
                                              [](const auto* tween) { return tween->playing; });
 }
 
-bool Tweens::busy() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& tween) {
-    return tween->playing && tween->runs != Tween::kEndless && !tween->over();
-  });
-}
-
 void Tweens::advance() {
   for (const auto& tween : tweens_) {
     if (!tween->playing || tween->over()) continue;

@@ -55,8 +55,6 @@ class Tweens {
   // An id that names no tween is a scene fault, but does not end the step.
   void setPlaying(std::string_view id, bool playing);
   bool playing(std::string_view id) const;
-  // Whether a tween that will end by itself is running.
-  bool busy() const;
   std::size_t count() const { return tweens_.size(); }
 
   void advance();

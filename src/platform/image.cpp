@@ -124,14 +124,6 @@ Image Image::loadPng(const std::string& file, Pixels atMost) {
   });
 }
 
-void Image::savePng(const std::string& file) const {
-  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(row(0)), size_.x, size_.y, 32, pitch(), SDL_PIXELFORMAT_XRGB8888));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw FatalError(fmt::format("cannot write picture {}: {}", file, SDL_GetError()));
-  }
-}
-
 Image Image::shrunk(Pixels size) const {
   return shrink(size_, size, [this](int y) { return row(y); });
 }

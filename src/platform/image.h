@@ -20,8 +20,6 @@ class Image {
 
   // Reduced, if need be, to fit `atMost` along each axis. Throws FatalError naming the file.
   static Image loadPng(const std::string& file, Pixels atMost = {1 << 16, 1 << 16});
-  // For opaque images, such as a canvas gives. Throws FatalError naming the file.
-  void savePng(const std::string& file) const;
 
   // Each pixel of the result is the average of the area it covers.
   Image shrunk(Pixels size) const;

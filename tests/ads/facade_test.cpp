@@ -28,7 +28,7 @@ class AdFacade : public AdsFixture {
   // The first line that a request for an interstitial logs. Any card is closed again.
   std::string firstChoice(int slot) {
     ads().ShowInterstitial(slot);
-    const std::string line = logged().at(0);
+    std::string line = logged().at(0);
     if (cardIsUp()) closeCard();
     pass(1);
     logged();
@@ -226,9 +226,9 @@ TEST_F(AdFacade, AdsTurnedOffByTheDesignersStartNoNetwork) {
 TEST_F(AdFacade, ARewardGoesToTheRequestsCallbackOrElseToThoseAlreadyListening) {
   startAndLoad();
   std::string rewarded;
-  ads().OnRewardedVideoComplete.push_back([&] { rewarded += "early "; });
+  ads().OnRewardedVideoComplete.emplace_back([&] { rewarded += "early "; });
   ads().ShowRewardedVideo(0);
-  ads().OnRewardedVideoComplete.push_back([&] { rewarded += "late "; });
+  ads().OnRewardedVideoComplete.emplace_back([&] { rewarded += "late "; });
   watchCard();
   pass(1);
   ads().ShowRewardedVideo(0, [&] { rewarded += "own"; });

@@ -30,13 +30,15 @@ constexpr const char* kDownloadError = "ERROR: Couldn't download the json. ";
 constexpr const char* kTimeOut = "========== TIME OUT FETCHING JSON ==========";
 
 class AdServer : public AdsFixture {
+ public:
+  ~AdServer() override { stopServer(); }
+
  protected:
   AdServer() {
     setenv("no_proxy", "127.0.0.1", 1);
     http = &curl;
     designed.bundleIdentifier = "org.example.vanity";
   }
-  ~AdServer() override { stopServer(); }
 
   void listen(const std::string& scheme = "http") {
     linkBase =

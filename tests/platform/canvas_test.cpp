@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <chrono>
 #include <deque>
@@ -36,6 +37,16 @@ MATCHER_P2(IsNear, color, tolerance, "") {
   return true;
 }
 
+void savePng(const Image& image, const std::string& file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.size().x);
+  png.height = static_cast<png_uint_32>(image.size().y);
+  png.format = PNG_FORMAT_BGRA;
+  ASSERT_TRUE(png_image_write_to_file(&png, file.c_str(), 0, image.row(0), 0, nullptr))
+      << png.message;
+}
+
 // The screen is 200 x 200 pixels, at 20 to a world unit.
 class CanvasTest : public testing::Test {
  protected:
@@ -44,7 +55,7 @@ class CanvasTest : public testing::Test {
   }
   const Sprite& sprite(const Image& image, Vec2 size) {
     const std::string file = folder.path() / (std::to_string(sprites.size()) + ".png");
-    image.savePng(file);
+    savePng(image, file);
     return sprite(file, size);
   }
   // Thin black and white lines, which show at once when a picture is reduced badly.

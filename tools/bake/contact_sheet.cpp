@@ -101,6 +101,7 @@ void writeContactSheet(const Library& library, const std::vector<std::string>& i
                        const std::filesystem::path& path) {
   const auto nodes = chosen(library.sheet(), ids);
   std::vector<Cell> cells;
+  cells.reserve(nodes.size());
   for (const XmlNode* node : nodes) {
     cells.push_back(makeCell(compose(library, *node), nodes.size() <= 4));
   }

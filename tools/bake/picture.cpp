@@ -100,7 +100,7 @@ Picture cut(const Picture& whole, const PixelRect& rect) {
                .height = rect.bottom - rect.top,
                .area = areaOf(whole, rect)};
   for (int y = rect.top; y < rect.bottom; ++y) {
-    const auto row = whole.pixels.begin() + y * whole.width;
+    const auto row = whole.pixels.begin() + std::ptrdiff_t{y} * whole.width;
     part.pixels.insert(part.pixels.end(), row + rect.left, row + rect.right);
   }
   return part;

@@ -34,7 +34,7 @@ Pen penOn(Image& image) {
   return pen;
 }
 
-// Several times as fast as Image::savePng, for larger files.
+// Lightly compressed: a run takes hundreds of pictures.
 void saveQuickly(const Image& image, const fs::path& file) {
   const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
   if (!out) throw FatalError("cannot write picture " + file.string());

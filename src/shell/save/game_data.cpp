@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <source_location>
 
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -20,9 +19,8 @@ std::string filePath() {
   return folder.empty() ? "" : (folder / GameDataFileHandler::gameDataFilename).string();
 }
 
-void logFailure(const std::exception& failure,
-                std::source_location where = std::source_location::current()) {
-  logError(fmt::format("{}\n  at {}", failure.what(), where.function_name()));
+void logFailure(const std::exception& failure, const char* where = __builtin_FUNCTION()) {
+  logError(fmt::format("{}\n  at {}", failure.what(), where));
 }
 
 void readMember(const nlohmann::json& record, const char* name, std::int32_t& value) {
