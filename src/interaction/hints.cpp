@@ -93,10 +93,9 @@ void HintIndicator::configure(Fields& fields) {
     fields.fail("a hint's gesture is drag, tap or point");
   }
 
-  const TweenPose apply = [this, pose](float t) { (this->*pose)(t); };
   const auto owner = object().node().shared_from_this();
   const TweenTiming timing{seconds, Ease::Linear};
-  const TweenStart begin = [apply] { return apply; };
+  const TweenStart begin = [this, pose]() -> TweenPose { return std::bind_front(pose, this); };
   Tweens& tweens = engine().tweens;
   (fields.has("id") ? tweens.addPaused(owner, timing, begin).id(fields.text("id"))
                     : tweens.start(owner, timing, begin))

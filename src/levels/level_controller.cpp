@@ -78,7 +78,7 @@ Sequence LevelController::openPopUp(std::string panel, float seconds, double the
 
 void LevelController::readSubScenes(Fields& fields, std::initializer_list<Object*> roots) {
   int number = 0;
-  for (Object* root : roots) *root = fields.object(("SubScene" + std::to_string(++number)).c_str());
+  for (Object* root : roots) *root = fields.object(("SubScene" + std::to_string(++number)));
 }
 
 void LevelController::armNext(std::function<void()> handler) {
