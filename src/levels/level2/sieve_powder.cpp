@@ -223,7 +223,6 @@ Sequence L2Scene1S::FinalPowderFP_Wait() {
   co_await wait(0.05);
 
   find("KitEmptyCPowder").fade(1, 1.7);
-  find("MixBackInPowder").scaleX(0, 1.7, Ease::Linear);
   co_await wait(1.7);
 
   stop("MixPowderPart", "PowderSound");
