@@ -220,6 +220,34 @@ TEST_F(AdAdapter, FacebookPlacesOnlyTheStandardBannerInCorners) {
   EXPECT_FALSE(bannerArea()) << "hidden while it was loading";
 }
 
+// People search logs for these lines, so each network keeps its own words, spelling and all.
+TEST_F(AdAdapter, LoadsAndClosesAreLoggedInEachNetworksOwnWords) {
+  AdmobAdsController admob(networks.admob);
+  UnityAdsController unity(networks.unity);
+  ApplovinAdsController applovin(networks.applovin);
+  AudienceNetworkController facebook(networks.audienceNetwork);
+  for (AdNetworkBase* adapter : std::vector<AdNetworkBase*>{&admob, &unity, &applovin, &facebook}) {
+    SCOPED_TRACE(adapter->className());
+    prepare(*adapter);
+    if (adapter != &unity) adapter->ShowBanner();
+    pass(1);
+    adapter->ShowInterstitial();
+    closeCard();
+    adapter->ShowRewardedVideo();
+    closeCard();
+    pass(1);
+  }
+  EXPECT_THAT(logged(),
+              testing::IsSupersetOf(
+                  {"AdmobAdsController Init() Called!", "ADMOB INITIALIZATION SUCCESS...",
+                   "Banner Loaded event received.", "Interstitial Closed event received.",
+                   "UnityAdsController Init() Called!", "UnityAds Initialization Completed!",
+                   "UnityAds interstitial loaded!", "UnityAds Rewarded loaded!",
+                   "ApplovinAdsController Init() Called!", "Interstitial ad loaded.",
+                   "RewardedVideo ad loaded.", "Loading banner", "Banner loaded.",
+                   "Interstitial ad did close.", "Rewarded video ad did close."}));
+}
+
 TEST_F(AdAdapter, FailedLoadsAreLoggedAndCountedUpToTheLimitButNeverRetried) {
   networks.admob.behaviour = networks.unity.behaviour = networks.applovin.behaviour =
       networks.audienceNetwork.behaviour = Behaviour::Fails;
