@@ -35,8 +35,8 @@ class LevelController : public TaskController {
   // Gives each piece of the set its rule. They count in `placed`, and the last runs `whenFull`.
   template <class DragClass>
   void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
-    for (const TrayPiece& piece : set.pieces) {
-      rule<DragClass>(piece.item, set.ruleFor(piece, placed, whenFull));
+    for (std::size_t index = 0; index < set.pieces.size(); ++index) {
+      rule<DragClass>(set.pieces[index].item, set.ruleFor<DragClass>(index, placed, whenFull));
     }
   }
 

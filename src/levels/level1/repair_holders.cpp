@@ -16,13 +16,6 @@ struct Scene1Script::SpongeHolder {
     Vec2 fallsTo;
     double thenWait;
   };
-  struct NewPiece {
-    std::string step;
-    std::string name;
-    std::string target;
-    std::string fitted;
-  };
-
   std::string name;
   std::string sponge;
   Hint spongeHint;
@@ -33,8 +26,7 @@ struct Scene1Script::SpongeHolder {
   std::array<OldPiece, 3> oldPieces;  // in the order in which they fall
   bool hidesOldPieces;
   std::string tray;
-  Hint trayHint;
-  std::array<NewPiece, 3> newPieces;
+  TraySet newPieces;
   int Scene1Script::*fitted;
   Sequence (Scene1Script::*whenWhole)();
 };
@@ -61,10 +53,13 @@ const Scene1Script::SpongeHolder kGoldHolder{
                    {"BrokSpiece2", {0.2649999, -8.58}, 0.7}}},
     .hidesOldPieces = false,
     .tray = "BarBH1Pieces",
-    .trayHint = {"BarBH1PiecesInd", "BarBH1IndPu8"},
-    .newPieces = {{{"BH1Piece1_Wait", "B1BhBrokepiece1", "BH1ConnectBP1React", "BH1ConnectBP1"},
-                   {"BH1Piece2_Wait", "B1BhBrokepiece2", "BH1ConnectBP2React", "BH1ConnectBP2"},
-                   {"BH1Piece3_Wait", "B1BhBrokepiece3", "BH1ConnectBP3React", "BH1ConnectBP3"}}},
+    .newPieces = {.hint = {"BarBH1PiecesInd", "BarBH1IndPu8"},
+                  .pieces = {{"BH1Piece1_Wait", "B1BhBrokepiece1", "BH1ConnectBP1"},
+                             {"BH1Piece2_Wait", "B1BhBrokepiece2", "BH1ConnectBP2"},
+                             {"BH1Piece3_Wait", "B1BhBrokepiece3", "BH1ConnectBP3"}},
+                  .sound = "SelectSound",
+                  .thenWait = 0.1,
+                  .hintGoesOnPress = true},
     .fitted = &Scene1Script::b5,
     .whenWhole = &Scene1Script::BH1Complete_Wait};
 
@@ -81,10 +76,13 @@ const Scene1Script::SpongeHolder kRoseHolder{
                    {"Brok2Spiece1", {0.01799989, -8.82}, 0.7}}},
     .hidesOldPieces = true,
     .tray = "Bar2BH2Pieces",
-    .trayHint = {"Bar2BH2PiecesInd", "Bar2BH2IndPu8"},
-    .newPieces = {{{"BH2Piece1_Wait", "B2Bh2Brokepiece1", "BH2ConnectBP1React", "BH2ConnectBP1"},
-                   {"BH2Piece2_Wait", "B2Bh2Brokepiece2", "BH2ConnectBP2React", "BH2ConnectBP2"},
-                   {"BH2Piece3_Wait", "B2Bh2Brokepiece3", "BH2ConnectBP3React", "BH2ConnectBP3"}}},
+    .newPieces = {.hint = {"Bar2BH2PiecesInd", "Bar2BH2IndPu8"},
+                  .pieces = {{"BH2Piece1_Wait", "B2Bh2Brokepiece1", "BH2ConnectBP1"},
+                             {"BH2Piece2_Wait", "B2Bh2Brokepiece2", "BH2ConnectBP2"},
+                             {"BH2Piece3_Wait", "B2Bh2Brokepiece3", "BH2ConnectBP3"}},
+                  .sound = "SelectSound",
+                  .thenWait = 0.1,
+                  .hintGoesOnPress = true},
     .fitted = &Scene1Script::b6,
     .whenWhole = &Scene1Script::BH2Complete_Wait};
 
@@ -105,16 +103,8 @@ void Scene1Script::setUpHolders(Fields& fields) {
                             .hintGoesOnPress = true};
     rule<L1PU8Drag>(holder->sponge, sponge.rule(this->*holder->dirt, Bar1,
                                                 [this, holder] { dropOldPieces(holder); }));
-
-    for (const SpongeHolder::NewPiece& piece : holder->newPieces) {
-      DragRule fitting = fromTray(holder->trayHint, piece.target, [this, holder, &piece] {
-        hide(piece.name);
-        show(piece.fitted);
-        countFittedPiece(holder, piece.step);
-      });
-      fitting.press = [holder] { holder->trayHint.hide(); };
-      rule<L1PU8Drag>(piece.name, fitting);
-    }
+    trayRules<L1PU8Drag>(holder->newPieces, this->*holder->fitted,
+                         [this, holder] { (this->*holder->whenWhole)(); });
   }
 }
 
@@ -176,17 +166,7 @@ Sequence Scene1Script::dropOldPieces(const SpongeHolder* holder) {
   if (holder->hidesOldPieces) {
     for (const auto& old : holder->oldPieces) hide(old.name);
   }
-  holder->trayHint.show();
-  // No sooner: a piece grabbed off the moving tray would jump back to where the tray no longer is.
-  for (const auto& piece : holder->newPieces) makeDraggable<L1PU8Drag>(piece.name);
-}
-
-Sequence Scene1Script::countFittedPiece(const SpongeHolder* holder, std::string step) {
-  traceStep(step);
-  play("SelectSound");
-  co_await wait(0.1);
-
-  if (++(this->*holder->fitted) == 3) (this->*holder->whenWhole)();
+  holder->newPieces.offer<L1PU8Drag>();
 }
 
 // The gold holder is whole: it leaves, and the rose one takes its place.

@@ -190,7 +190,6 @@ class Scene1Script : public LevelController {
   Sequence BrushHBtnPu8();
   Sequence offerHolderSponge(const SpongeHolder* holder);
   Sequence dropOldPieces(const SpongeHolder* holder);
-  Sequence countFittedPiece(const SpongeHolder* holder, std::string step);
   Sequence BH1Complete_Wait();
   Sequence BH2Complete_Wait();
   Object brokenSpongeHold1, brokenSpongeHold2;

@@ -58,14 +58,12 @@ class L2Scene1S : public LevelController {
   bool check = false;      // the zip waits for a swipe
 
   // cap_foundation.cpp
-  struct FoundationPiece;
   void setUpFoundation();
   Sequence On_SubScene3();
   Sequence Foundation_btn();
   Sequence LiquidCleaning_Wait();
   Sequence f1Btn();
   Sequence LiquidBtlKit_Wait();
-  Sequence storeFoundation(const FoundationPiece* piece);
   Sequence foundationComp_Wait();
   WipeGesture z4;  // wiping up the spill
   int count2 = 0;  // bottles put away
@@ -130,9 +128,6 @@ class L2Scene1S : public LevelController {
   Sequence PuffStripComp_Wait();
   Sequence FinalPuff_Wait();
   Sequence FPFinalCap_Wait();
-  void DrawerKit1_fun();
-  void DrawerKit2_fun();
-  void storeFacePowder(const std::string& kit);
   Sequence PopUp6();
   int count3 = 0;  // face powders put away
 
