@@ -29,6 +29,10 @@ class LevelController : public TaskController {
 
   // Dims the table, and 0.12 s later grows the panel; ends `thenWait` after that.
   Sequence openPopUp(std::string panel, float seconds, double thenWait) const;
+  // The task is done: its particles burst, the panel shrinks and, `thenWait` after that, the table
+  // is no longer dimmed.
+  Sequence closePopUp(std::string particles, std::string panel, double thenWait, float seconds = 1,
+                      Ease ease = Ease::OutQuad) const;
 
   StrokeCounter strokeCounter(const StrokeTask& task) const { return task.counter(Bar2, Bar2DM); }
 

@@ -192,10 +192,7 @@ Sequence Scene1Script::BH2Complete_Wait() {
   co_await wait(0.55);
   co_await wait(0.7);
 
-  co_await celebrate("PopUpEndParticle5");
-  co_await shrinkPopUp("PopUp8", 1.03);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle5", "PopUp8", 1.03);
   co_await wait(0.06);
 
   SubScene8.deactivate();

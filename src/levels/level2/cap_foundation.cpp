@@ -123,10 +123,7 @@ Sequence L2Scene1S::LiquidBtlKit_Wait() {
   find("FDBtl").moveLocal({-0.04, -0.28}, 0);
   co_await wait(0.35);
 
-  co_await celebrate("PopUpEndParticle2");
-  co_await shrinkPopUp("PopUp3", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle2", "PopUp3", 1.04);
   hide("foundation1", "liquidTable", "capTable");
   co_await wait(0.15);
 

@@ -112,10 +112,7 @@ Sequence L2Scene1S::FPFinalCap_Wait() {
   show("FPKit1Cap");
   co_await wait(0.23);
 
-  co_await celebrate("PopUpEndParticle5");
-  co_await shrinkPopUp("PopUp5", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle5", "PopUp5", 1.04);
   find("barFPPU5").moveLocal({-0.13, -2.818}, 0.4, Ease::Linear);
   co_await wait(0.42);
 

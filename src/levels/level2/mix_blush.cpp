@@ -221,10 +221,7 @@ Sequence L2Scene1S::PU7Kits_fun() {
   Bar2DM.moveLocalX(kMarkerStart, 0);
   co_await sendStickAway();
 
-  co_await celebrate("PopUpEndParticle7");
-  co_await shrinkPopUp("PopUp7", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle7", "PopUp7", 1.04);
   find("barBlushPu7").moveLocal({-0.12, -2.818}, 0.5, Ease::Linear);
   co_await wait(0.52);
 

@@ -91,12 +91,7 @@ Sequence L3Scene1::GlossFinalCap_Btn() {
   co_await wait(0.6);
 
   DepthMaskU.deactivate();
-  co_await celebrate("PopUpEndParticle4");
-
-  find("PopUp4").scaleTo({0, 0}, 1.1);
-  co_await wait(1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle4", "PopUp4", 1.05, 1.1);
   co_await wait(0.4);
 
   find("GlossBar").moveLocal({0.02, -3.22}, 0.61, Ease::Linear);

@@ -194,10 +194,7 @@ Sequence L3Scene1::InnerLSPU3_up() {
   deactivate(DepthMaskU, DepthMaskD);
   co_await wait(0.25);
 
-  co_await celebrate("PopUpEndParticle3");
-  co_await shrinkPopUp("PopUp3", 1.1);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle3", "PopUp3", 1.1);
   for (int place = 4; place <= 9; ++place) show(fmt::format("BoxKit1L{}", place));
   for (int place = 1; place <= 9; ++place) show(fmt::format("BoxKit1R{}", place));
   co_await wait(0.27);

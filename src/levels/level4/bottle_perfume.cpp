@@ -258,11 +258,7 @@ Sequence L4Scene1::AddWater2_btn() {
 Sequence L4Scene1::FinalPerfume3_Wait() {
   co_await capAndRock("Cap2PU3", kLastRocking);
 
-  co_await celebrate("PopUpEndParticle2");
-
-  co_await shrinkPopUp("PopUp3", 1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle2", "PopUp3", 1.05);
   find("Perfume6").setSprite(resourceSprite("Perfume6Res"));
   co_await wait(0.2);
 

@@ -301,12 +301,7 @@ Sequence L4Scene1::Perfume6Comp_Btn() {
   co_await wait(0.2);
 
   hide("Vase2");
-  co_await celebrate("PopUpEndParticle4");
-
-  find("4PopUp6").scaleTo({0, 0}, 1.2);
-  co_await wait(1.22);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle4", "4PopUp6", 1.22, 1.2);
   hide("P9", "P9Liquid", "P9Cap");
   show("Perfume9");
   co_await wait(0.6);
