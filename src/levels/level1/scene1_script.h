@@ -72,8 +72,6 @@ class Scene1Script : public LevelController {
   // swish_brushes.cpp
   void setUpSwishing(Fields& fields);
   Sequence DirtBrushesCleaning();
-  void muddyWater(float clean, float dirty, float markerX) const;
-  void endSwish();
   StrokeCounter swish;
 
   // rinse_brushes.cpp
