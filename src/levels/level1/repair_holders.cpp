@@ -29,6 +29,9 @@ struct Scene1Script::SpongeHolder {
   TraySet newPieces;
   int Scene1Script::*fitted;
   Sequence (Scene1Script::*whenWhole)();
+
+  // Its rows, which may point into the controller.
+  static const SpongeHolder kGold, kRose;
 };
 
 namespace {
@@ -40,7 +43,9 @@ constexpr float kTrayY = -1.11;
 
 const Hint kBrokenHolderHint{"SceneBrushHoldInd", "ScneBHInd"};
 
-const Scene1Script::SpongeHolder kGoldHolder{
+}  // namespace
+
+const Scene1Script::SpongeHolder Scene1Script::SpongeHolder::kGold{
     .name = "brokenSpongeHold1",
     .sponge = "sponge1pu8",
     .spongeHint = {"sponge1pu8Ind", "Sponge1Pu8Anim"},
@@ -63,7 +68,7 @@ const Scene1Script::SpongeHolder kGoldHolder{
     .fitted = &Scene1Script::b5,
     .whenWhole = &Scene1Script::BH1Complete_Wait};
 
-const Scene1Script::SpongeHolder kRoseHolder{
+const Scene1Script::SpongeHolder Scene1Script::SpongeHolder::kRose{
     .name = "brokenSpongeHold2",
     .sponge = "sponge2pu8",
     .spongeHint = {"sponge2pu8Ind", "Sponge2Pu8Anim"},
@@ -86,8 +91,6 @@ const Scene1Script::SpongeHolder kRoseHolder{
     .fitted = &Scene1Script::b6,
     .whenWhole = &Scene1Script::BH2Complete_Wait};
 
-}  // namespace
-
 void Scene1Script::setUpHolders(Fields& fields) {
   brokenSpongeHold1 = fields.object("brokenSpongeHold1");
   brokenSpongeHold2 = fields.object("brokenSpongeHold2");
@@ -95,7 +98,7 @@ void Scene1Script::setUpHolders(Fields& fields) {
   x8 = {{"Sholder1dirt"}, -kScrubStep, kScrubStep};
   x9 = {{"Sholder2dirt"}, -kScrubStep, kScrubStep};
 
-  for (const SpongeHolder* holder : {&kGoldHolder, &kRoseHolder}) {
+  for (const SpongeHolder* holder : {&SpongeHolder::kGold, &SpongeHolder::kRose}) {
     const WipingTool sponge{.over = holder->name,
                             .hint = holder->spongeHint,
                             .sound = "BagCleaningSound",
@@ -123,7 +126,7 @@ Sequence Scene1Script::BrushHBtnPu8() {
   co_await openPopUp("PopUp8", 0.8, 0.9);
 
   brokenSpongeHold2.activate();
-  offerHolderSponge(&kGoldHolder);
+  offerHolderSponge(&SpongeHolder::kGold);
 }
 
 Sequence Scene1Script::offerHolderSponge(const SpongeHolder* holder) {
@@ -183,7 +186,7 @@ Sequence Scene1Script::BH1Complete_Wait() {
   brokenSpongeHold2.moveLocal({0.08, 0.02}, 0.5, Ease::Linear);
   co_await wait(0.57);
 
-  offerHolderSponge(&kRoseHolder);
+  offerHolderSponge(&SpongeHolder::kRose);
 }
 
 // Both are whole: the pop-up closes, and on the table a sponge drops into each.
