@@ -48,13 +48,8 @@ Sequence L3Scene1::FinalBowl_Wait() {
   tipOver("BowlFinal", {-0.76, 2.45}, -55.952);
   co_await wait(0.27);
 
-  play("FinalBowlParticle", "PourSound");
-  co_await wait(0.2);
-
-  find("FLipGlossGlitter").scaleY(0.89, 1.5);
-  co_await wait(1.5);
-
-  stop("FinalBowlParticle", "PourSound");
+  co_await pour("FinalBowlParticle", "PourSound", {0.2, 1.5},
+                [] { find("FLipGlossGlitter").scaleY(0.89, 1.5); });
   co_await wait(0.14);
 
   co_await sendAway("BowlFinal", 2.45, {-2.02, 0.34, 0.44}, {6.11, 0.52, 0.56});

@@ -161,14 +161,10 @@ Sequence L3Scene1::BottlePU6_Wait() {
   tipOver("BottleBackPU6", kPouring, 113.456);
   co_await wait(0.27);
 
-  play("BottleParticles", "WaterS");
-  co_await wait(0.1);
-
-  find("BottlePU6Water").fade(0, 1.5);
-  find("InkInTube").scaleY(1, 1.5, Ease::Linear);
-  co_await wait(1.3);
-
-  stop("BottleParticles", "WaterS");
+  co_await pour("BottleParticles", "WaterS", {0.1, 1.3}, [] {
+    find("BottlePU6Water").fade(0, 1.5);
+    find("InkInTube").scaleY(1, 1.5, Ease::Linear);
+  });
   co_await wait(0.1);
 
   co_await sendAway("BottleBackPU6", kPouring.y, {-0.57, 0.35, 0.44}, {6.29, 0.52, 0.52});
