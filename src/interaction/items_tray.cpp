@@ -17,7 +17,7 @@ struct Arrival {
   std::function<void()> offerNext;  // empty where the rest are offered already
 
   void announce() const {
-    if (!piece.step.empty()) traceStep(piece.step);
+    traceStep(piece.step);
     play(sound);
   }
   void place() const {

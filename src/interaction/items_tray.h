@@ -15,7 +15,7 @@ namespace tv {
 DragRule fromTray(const Hint& trayHint, const std::string& slot, DragAction drop);
 
 struct TrayPiece {
-  std::string step;  // its name in the trace, if it has one
+  std::string step;  // its name in the trace
   std::string item;  // on the tray
   std::string seat;  // in its place
   std::string outline = seat + "React";

@@ -14,11 +14,13 @@ const Hint kCapHint{"FinalCapInd", "FinalCapAnim"};
 
 // They go into the drawer one after the other.
 const TraySet kFacePowders{.hint = {"FPDrawerInd", "FPDrawerAnim"},
-                           .pieces = {{.item = "FPKit1",
+                           .pieces = {{.step = "DrawerKit1_fun",
+                                       .item = "FPKit1",
                                        .seat = "FPKit1Drawer",
                                        .outline = "FPKit1React",
                                        .sound = "OBDrawerSound"},
-                                      {.item = "FPKit2",
+                                      {.step = "DrawerKit2_fun",
+                                       .item = "FPKit2",
                                        .seat = "FPKit2Drawer",
                                        .outline = "FPKit2React",
                                        .sound = "KitDropSound"}},
