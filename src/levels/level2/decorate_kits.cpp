@@ -47,7 +47,12 @@ void L2Scene1S::KitT1ES_btn() {
   dressSet(Obj_2, chooseDesign("KitType1ES/"));
   Panel_Sound();
   Obj_2.scaleTo({1, 1}, 0.2, Ease::InBounce);
-  popUpInTurn(&Obj_2, PanelTick, {"Star4ParticlesP2", 0.15, Ease::InBounce, {0.15}});
+  wait2();
+}
+
+Sequence L2Scene1S::wait2() {
+  const InTurn turn{"Star4ParticlesP2", 0.15, Ease::InBounce, {0.15}};
+  co_await popUpInTurn(&Obj_2, PanelTick, turn);
 }
 
 void L2Scene1S::Kit1_btn() {
@@ -55,7 +60,12 @@ void L2Scene1S::Kit1_btn() {
   dressSet(Obj_3, chooseDesign("Kit1/"));
   Panel_Sound();
   Obj_3.scaleTo({1, 1}, 0.2, Ease::OutBounce);
-  popUpInTurn(&Obj_3, PanelTick, {"Shine3ParticlesP3", 0.2, Ease::OutBounce, {0.15, 0.1}});
+  wait3();
+}
+
+Sequence L2Scene1S::wait3() {
+  const InTurn turn{"Shine3ParticlesP3", 0.2, Ease::OutBounce, {0.15, 0.1}};
+  co_await popUpInTurn(&Obj_3, PanelTick, turn);
 }
 
 void L2Scene1S::KitT2ES_btn() {

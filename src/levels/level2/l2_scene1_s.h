@@ -200,6 +200,8 @@ class L2Scene1S : public LevelController {
   void KitT1ES_btn();
   void Kit1_btn();
   void KitT2ES_btn();
+  Sequence wait2();
+  Sequence wait3();
   Sequence wait4();
   Object Bag_template, KitT1ES_template, Kit1_template, KitT2ES_template;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the latest copy of each of those

@@ -60,8 +60,13 @@ void L3Scene1::Glosses_btn() {
 
   Obj_1.scaleTo({1, 1}, 0.2, Ease::InBounce);
   for (const Object& gloss : Obj_1.children()) gloss.setScale({0, 0});
-  // The other three glosses pop up, one after another.
-  popUpInTurn(&Obj_1, PanelTick, {"ShineParticlesP1", 0.15, Ease::InBounce, {0.15, 0.15}});
+  wait1();
+}
+
+// The other three glosses pop up, one after another.
+Sequence L3Scene1::wait1() {
+  const InTurn turn{"ShineParticlesP1", 0.15, Ease::InBounce, {0.15, 0.15}};
+  co_await popUpInTurn(&Obj_1, PanelTick, turn);
 }
 
 void L3Scene1::BlushOn_btn() {
@@ -95,8 +100,13 @@ void L3Scene1::Mascara_btn() {
 
   Obj_3.scaleTo({1, 1}, 0.2, Ease::OutBounce);
   for (const Object& mascara : Obj_3.children()) mascara.setScale({0, 0});
-  // The other two mascaras pop up.
-  popUpInTurn(&Obj_3, PanelTick, {"Shine3ParticlesP3", 0.15, Ease::OutBounce, {0.15}});
+  wait3();
+}
+
+// The other two mascaras pop up.
+Sequence L3Scene1::wait3() {
+  const InTurn turn{"Shine3ParticlesP3", 0.15, Ease::OutBounce, {0.15}};
+  co_await popUpInTurn(&Obj_3, PanelTick, turn);
 }
 
 void L3Scene1::BoxL3_btn() {

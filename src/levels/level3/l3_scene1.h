@@ -271,7 +271,9 @@ class L3Scene1 : public LevelController, public DepthMasks {
   void BlushOn_btn();
   void Mascara_btn();
   void BoxL3_btn();
+  Sequence wait1();
   Sequence wait2();
+  Sequence wait3();
   Sequence wait4();
   Object LipGloss_template, BlushOn_template, Mascara_template, BoxL3_template;
   Object PanelTick;
