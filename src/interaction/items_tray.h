@@ -24,7 +24,8 @@ struct TrayPiece {
   std::string sound{};  // of its arrival, where it is not the set's
 };
 
-// Things that come on one tray, under one hint, and go to their places in any order.
+// Things that come on one tray, under one hint, and go to their places in any order, or one after
+// another.
 struct TraySet {
   Hint hint;
   std::vector<TrayPiece> pieces;
