@@ -3,22 +3,77 @@
 #include "interaction/hinted_drag.h"
 
 namespace tv {
+namespace {
+
+// A piece that has reached its place, and what follows from it.
+struct Arrival {
+  TrayPiece piece;
+  std::string sound;
+  double settle;
+  double thenWait;
+  int* placed;
+  std::ptrdiff_t total;
+  std::function<void()> whenFull;
+  std::function<void()> offerNext;  // empty where the rest are offered already
+
+  void announce() const {
+    traceStep(piece.step);
+    play(sound);
+  }
+  void place() const {
+    hide(piece.item, piece.outline);
+    show(piece.seat);
+  }
+  void count() const {
+    const bool full = ++*placed == total;
+    if (offerNext) offerNext();
+    if (full) whenFull();
+  }
+};
+
+Sequence settleInPlace(Arrival arrival) {
+  arrival.announce();
+  if (arrival.settle > 0) co_await wait(arrival.settle);
+
+  arrival.place();
+  if (arrival.thenWait > 0) co_await wait(arrival.thenWait);
+
+  arrival.count();
+}
+
+}  // namespace
 
 DragRule fromTray(const Hint& trayHint, const std::string& slot, DragAction drop) {
   return outlinedDrag(trayHint, slot, slot, std::move(drop));
 }
 
-DragRule TraySet::ruleFor(const TrayPiece& piece, int& placed,
-                          std::function<void()> whenFull) const {
-  DragRule rule = fromTray(
-      hint, piece.outline,
-      [piece, sound = sound, &placed, total = std::ssize(pieces), whenFull = std::move(whenFull)] {
-        traceStep(piece.step);
-        play(sound);
-        hide(piece.item);
-        show(piece.seat);
-        if (++placed == total) whenFull();
-      });
+DragRule TraySet::ruleFor(std::size_t index, int& placed, std::function<void()> whenFull,
+                          const std::function<void(const std::string&)>& offer) const {
+  const TrayPiece& piece = pieces.at(index);
+  Arrival arrival{.piece = piece,
+                  .sound = piece.sound.empty() ? sound : piece.sound,
+                  .settle = settle,
+                  .thenWait = thenWait,
+                  .placed = &placed,
+                  .total = std::ssize(pieces),
+                  .whenFull = std::move(whenFull)};
+  if (oneByOne && index + 1 < pieces.size()) {
+    arrival.offerNext = [offer, next = pieces[index + 1].item] { offer(next); };
+  }
+
+  const bool waits = settle > 0 || thenWait > 0;
+  DragRule rule = fromTray(hint, piece.outline, [arrival, waits] {
+    if (waits) {
+      settleInPlace(arrival);
+      return;
+    }
+    arrival.announce();
+    arrival.place();
+    arrival.count();
+  });
+  // Its outline stays until it goes with the piece.
+  if (settle > 0) rule.drop = [arrival] { settleInPlace(arrival); };
+  if (hintGoesOnPress) rule.press = [hint = hint] { hint.hide(); };
   if (!piece.heldScale) return rule;
 
   rule.drag = [hold = rule.drag, scale = *piece.heldScale](const Object& item) {

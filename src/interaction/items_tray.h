@@ -21,23 +21,43 @@ struct TrayPiece {
   std::string outline = seat + "React";
   std::optional<Vec2> heldScale{};
   Vec2 restingScale{1, 1};
+  std::string sound{};  // of its arrival, where it is not the set's
 };
 
-// Things that come on one tray, under one hint, and go to their places in any order.
+// Things that come on one tray, under one hint, and go to their places in any order, or one after
+// another.
 struct TraySet {
   Hint hint;
   std::vector<TrayPiece> pieces;
   std::string sound = "Put6Sound";  // of a piece that reaches its place
+  // A piece that reaches its place may stay where it was dropped for `settle` seconds, its outline
+  // still showing, and be counted `thenWait` seconds after it has taken its place.
+  double settle = 0;
+  double thenWait = 0;
+  bool hintGoesOnPress = false;  // rather than with the first step
+  bool oneByOne = false;         // each is offered once the one before it is in its place
 
   // Until this, they take no presses: one grabbed from a moving tray would be left behind.
   template <class DragClass>
   void offer() const {
     hint.show();
-    for (const TrayPiece& piece : pieces) makeDraggable<DragClass>(piece.item);
+    for (const TrayPiece& piece : pieces) {
+      makeDraggable<DragClass>(piece.item);
+      if (oneByOne) return;
+    }
   }
 
-  // Each piece adds one to `placed`, and the last runs `whenFull`.
-  DragRule ruleFor(const TrayPiece& piece, int& placed, std::function<void()> whenFull) const;
+  // The rule of the piece at `index`. Each piece adds one to `placed`, and the last runs
+  // `whenFull`.
+  template <class DragClass>
+  DragRule ruleFor(std::size_t index, int& placed, std::function<void()> whenFull) const {
+    return ruleFor(index, placed, std::move(whenFull),
+                   [](const std::string& item) { makeDraggable<DragClass>(item); });
+  }
+
+ private:
+  DragRule ruleFor(std::size_t index, int& placed, std::function<void()> whenFull,
+                   const std::function<void(const std::string&)>& offer) const;
 };
 
 }  // namespace tv

@@ -7,6 +7,18 @@ void tipOver(const Named& item, Vec2 to, float angle) {
   item.rotate(angle, 0.23, Ease::Linear);
 }
 
+Sequence pour(std::string particles, std::string sound, Flow flow, std::function<void()> fill,
+              std::string drained) {
+  play(particles, sound);
+  if (flow.lead > 0) co_await wait(flow.lead);
+
+  fill();
+  co_await wait(flow.seconds);
+
+  if (!drained.empty()) find(drained).fade(0, 0);
+  stop(particles, sound);
+}
+
 Sequence sendAway(Named item, float y, Slide back, Slide out) {
   item.moveLocal({back.x, y}, back.seconds, Ease::Linear);
   co_await wait(back.thenWait);

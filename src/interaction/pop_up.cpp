@@ -19,8 +19,8 @@ Sequence celebrate(std::string particles) {
   co_await wait(0.05);
 }
 
-Sequence shrinkPopUp(std::string panel, double thenWait) {
-  find(panel).scaleTo({0, 0}, 1);
+Sequence shrinkPopUp(std::string panel, double thenWait, float seconds, Ease ease) {
+  find(panel).scaleTo({0, 0}, seconds, ease);
   co_await wait(thenWait);
 }
 

@@ -13,7 +13,8 @@ Sequence growPopUp(std::string panel, float seconds, double thenWait);
 // The burst of a finished task: 2.2 s of particles, and a breath of 0.05 s.
 Sequence celebrate(std::string particles);
 
-// Shrinks the panel to nothing in 1 s; ends after `thenWait`.
-Sequence shrinkPopUp(std::string panel, double thenWait);
+// Shrinks the panel to nothing, in 1 s unless `seconds` says otherwise; ends after `thenWait`.
+Sequence shrinkPopUp(std::string panel, double thenWait, float seconds = 1,
+                     Ease ease = Ease::OutQuad);
 
 }  // namespace tv

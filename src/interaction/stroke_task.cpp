@@ -37,15 +37,22 @@ DragRule StrokeTool::stirring(const Object& bar, const Object& marker, FlipLoop&
 }
 
 StrokeCounter StrokeTask::counter(const Object& bar, const Object& marker) const {
-  static constexpr std::array<float, 4> kMarkerStops = {1.288325, 2.767366, 3.915569, 4.660955};
+  const std::vector<MarkerStop> stops =
+      !markerStops.empty() ? markerStops
+                           : std::vector<MarkerStop>{{1.288325, pace.markerSeconds},
+                                                     {2.767366, pace.markerSeconds},
+                                                     {3.915569, pace.markerSeconds},
+                                                     {4.660955, 0.3F}};
   StrokeCounter strokes{.tool = tool, .threshold = pace.threshold, .endCount = endCount};
-  for (std::size_t stop = 0; stop < kMarkerStops.size(); ++stop) {
-    const float seconds = stop + 1 == kMarkerStops.size() ? 0.3F : pace.markerSeconds;
-    const auto advance = [marker, fades = fades, stop, seconds] {
+  for (std::size_t stop = 0; stop < milestones.size(); ++stop) {
+    const auto advance = [marker, fades = fades, stop, to = stops.at(stop)] {
       for (const Fade& fade : fades) {
-        for (const std::string& sprite : fade.sprites) find(sprite).fade(fade.alphas[stop], 0.5);
+        const float seconds = fade.seconds.empty() ? 0.5F : fade.seconds.at(stop);
+        for (const std::string& sprite : fade.sprites) {
+          find(sprite).fade(fade.alphas.at(stop), seconds);
+        }
       }
-      marker.moveLocalX(kMarkerStops[stop], seconds);
+      marker.moveLocalX(to.x, to.seconds);
     };
     strokes.milestones.push_back({milestones[stop], advance});
   }

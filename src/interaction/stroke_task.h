@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,21 +26,30 @@ struct StrokeTool {
 
 struct StrokePace {
   float threshold = 0.3F;      // as in StrokeCounter
-  float markerSeconds = 0.5F;  // to each of the marker's stops but the last
+  float markerSeconds = 0.5F;  // to each of the bar's own stops but the last
 };
 
-// A rubbing or stirring task. At each of four milestones the marker moves on and the sprites fade
-// a little further.
+// Where the marker goes at a milestone.
+struct MarkerStop {
+  float x;
+  float seconds;
+};
+
+// A rubbing or stirring task. At each milestone the marker moves on and the sprites fade a little
+// further.
 struct StrokeTask {
   struct Fade {
     std::vector<std::string> sprites;
-    std::array<float, 4> alphas;
+    std::vector<float> alphas;     // at each milestone
+    std::vector<float> seconds{};  // that the fade takes at each; 0.5 at all where none are given
   };
 
   Object tool;
   StrokePace pace;
-  std::array<int, 4> milestones{};
+  std::vector<int> milestones;
   std::vector<Fade> fades;
+  // Without these, the bar's own four stops.
+  std::vector<MarkerStop> markerStops{};
   int endCount = 0;
   // At the end the tool's drag and the marker bar are gone, and then:
   std::string sound;         // stops, if there is one

@@ -44,6 +44,23 @@ bool openPressedTab(const std::vector<Object>& tabs) {
   return opened;
 }
 
+Sparkle sparkle(const std::string& particles, double seconds, const Object& tick) {
+  play(particles);
+  return {{seconds}, tick};
+}
+
+Sequence popUpInTurn(const Object* copy, Object tick, InTurn turn) {
+  co_await sparkle(turn.particles, turn.sparkle, tick);
+
+  copy->scaleTo({1, 1}, 0);
+  copy->child(0).scaleTo({1, 1}, 0.15, turn.ease);
+  for (std::size_t part = 1; part <= turn.gaps.size(); ++part) {
+    co_await wait(turn.gaps[part - 1]);
+
+    copy->child(static_cast<int>(part)).scaleTo({1, 1}, 0.15, turn.ease);
+  }
+}
+
 Object replaceDesign(const Object& prefab, const Named& container) {
   for (const Object& previous : container.children()) previous.destroy();
   Object copy = prefab.instantiate();

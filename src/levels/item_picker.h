@@ -33,4 +33,24 @@ bool openPressedTab(const std::vector<Object>& tabs);
 // A new copy of `prefab` in `container`, in the place of what was there.
 Object replaceDesign(const Object& prefab, const Named& container);
 
+// The sparkle of a fresh pick. Awaited, it ends `seconds` later with `tick` shown, by which the
+// child keeps what they have picked.
+struct [[nodiscard]] Sparkle : Wait {
+  Object tick;
+
+  void await_resume() const { tick.activate(); }
+};
+Sparkle sparkle(const std::string& particles, double seconds, const Object& tick);
+
+// How a fresh copy settles whose parts wait at scale 0: it sparkles, stands at its full size at
+// once, and its parts pop up one after another, `gaps` apart.
+struct InTurn {
+  std::string particles;
+  double sparkle;  // seconds
+  Ease ease;
+  std::vector<double> gaps;
+};
+// Reads `*copy` anew after each wait, for the child may have picked again.
+Sequence popUpInTurn(const Object* copy, Object tick, InTurn turn);
+
 }  // namespace tv

@@ -76,6 +76,14 @@ Sequence LevelController::openPopUp(std::string panel, float seconds, double the
   co_await growPopUp(panel, seconds, thenWait);
 }
 
+Sequence LevelController::closePopUp(std::string particles, std::string panel, double thenWait,
+                                     float seconds, Ease ease) const {
+  co_await celebrate(particles);
+  co_await shrinkPopUp(panel, thenWait, seconds, ease);
+
+  DimScreen.deactivate();
+}
+
 void LevelController::readSubScenes(Fields& fields, std::initializer_list<Object*> roots) {
   int number = 0;
   for (Object* root : roots) *root = fields.object(("SubScene" + std::to_string(++number)));

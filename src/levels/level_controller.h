@@ -29,14 +29,18 @@ class LevelController : public TaskController {
 
   // Dims the table, and 0.12 s later grows the panel; ends `thenWait` after that.
   Sequence openPopUp(std::string panel, float seconds, double thenWait) const;
+  // The task is done: its particles burst, the panel shrinks and, `thenWait` after that, the table
+  // is no longer dimmed.
+  Sequence closePopUp(std::string particles, std::string panel, double thenWait, float seconds = 1,
+                      Ease ease = Ease::OutQuad) const;
 
   StrokeCounter strokeCounter(const StrokeTask& task) const { return task.counter(Bar2, Bar2DM); }
 
   // Gives each piece of the set its rule. They count in `placed`, and the last runs `whenFull`.
   template <class DragClass>
   void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
-    for (const TrayPiece& piece : set.pieces) {
-      rule<DragClass>(piece.item, set.ruleFor(piece, placed, whenFull));
+    for (std::size_t index = 0; index < set.pieces.size(); ++index) {
+      rule<DragClass>(set.pieces[index].item, set.ruleFor<DragClass>(index, placed, whenFull));
     }
   }
 

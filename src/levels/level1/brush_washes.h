@@ -42,9 +42,12 @@ struct Scene1Script::BrushWash {
 
   std::string group;  // the clean brush and the cloth, which leave together
   float groupExitX;
+
+  // Its rows, which may point into the controller.
+  static const BrushWash kFirst, kSecond;
 };
 
-inline const Scene1Script::BrushWash kFirstWash{
+inline const Scene1Script::BrushWash Scene1Script::BrushWash::kFirst{
     .bottle = "bottleb1",
     .poured = &Scene1Script::a4,
     .pours = {{{"b1Liquid1_Wait", {"Btl1b1Ind1", "Btl1nd1"}, "liquid1b1"},
@@ -69,7 +72,7 @@ inline const Scene1Script::BrushWash kFirstWash{
     .group = "B1Out",
     .groupExitX = 7.41};
 
-inline const Scene1Script::BrushWash kSecondWash{
+inline const Scene1Script::BrushWash Scene1Script::BrushWash::kSecond{
     .bottle = "bottleb2",
     .poured = &Scene1Script::a5,
     .pours = {{{"b2Liquid1_Wait", {"Btl2b2Ind1", "Btl2Ind1"}, "liquid1b2"},
@@ -94,6 +97,8 @@ inline const Scene1Script::BrushWash kSecondWash{
     .group = "B2Out",
     .groupExitX = 8.5};
 
-inline bool isFirst(const Scene1Script::BrushWash* wash) { return wash == &kFirstWash; }
+inline bool isFirst(const Scene1Script::BrushWash* wash) {
+  return wash == &Scene1Script::BrushWash::kFirst;
+}
 
 }  // namespace tv

@@ -71,10 +71,8 @@ void Scene1Script::BrushH_btn() {
 
 // The lip pencil and the brush drop into the holder.
 Sequence Scene1Script::wait1() {
-  play("ShineParticlesP1");
-  co_await wait(0.2);
+  co_await sparkle("ShineParticlesP1", 0.2, PanelTick);
 
-  PanelTick.activate();
   Obj_1.child(2).scaleTo({1.2, 1.2}, 0.5, Ease::OutBounce);
   Obj_1.child(2).moveLocal({-0.1700001, 0.606}, 0.25, Ease::Linear);
   Obj_1.child(1).scaleTo({1, 1}, 0.5, Ease::OutBounce);
@@ -102,10 +100,8 @@ void Scene1Script::BoxHolder_btn() {
 
 // Two brushes drop into the box.
 Sequence Scene1Script::wait2() {
-  play("Star4ParticlesP2");
-  co_await wait(0.2);
+  co_await sparkle("Star4ParticlesP2", 0.2, PanelTick);
 
-  PanelTick.activate();
   Obj_2.child(1).scaleTo({1, 1}, 0.4, Ease::OutBounce);
   Obj_2.child(1).moveLocal({-0.26, 0.5588236}, 0.25, Ease::Linear);
   Obj_2.child(2).scaleTo({1.2, 1.2}, 0.4, Ease::OutBounce);
@@ -128,10 +124,8 @@ void Scene1Script::BH1Blender_btn() {
 
 // The sponge drops into its stand.
 Sequence Scene1Script::wait3() {
-  play("Shine3ParticlesP3");
-  co_await wait(0.2);
+  co_await sparkle("Shine3ParticlesP3", 0.2, PanelTick);
 
-  PanelTick.activate();
   Obj_3.child(1).scaleTo({1, 1}, 0.4, Ease::OutBounce);
   Obj_3.child(1).moveLocal({0.00999999, 0.4399999}, 0.25, Ease::Linear);
   co_await wait(0.4);
@@ -152,10 +146,8 @@ void Scene1Script::BH2Blender_btn() {
 
 // The sponge springs up in its bowl.
 Sequence Scene1Script::wait4() {
-  play("Shine4ParticlesP4");
-  co_await wait(0.2);
+  co_await sparkle("Shine4ParticlesP4", 0.2, PanelTick);
 
-  PanelTick.activate();
   Obj_4.child(1).scaleTo({1, 1}, 0.4, Ease::OutBounce);
   co_await wait(0.4);
 

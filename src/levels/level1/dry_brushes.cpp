@@ -177,10 +177,9 @@ Sequence Scene1Script::DryerOut_fun() {
 
   co_await sendAway(dryer, -4.74, {0.04, 0.4, 0.52}, {5.35, 0.4, 0.4});
 
-  co_await celebrate("PopUpEndParticle");
-  co_await shrinkPopUp("p3", 1.05);
+  co_await closePopUp("PopUpEndParticle", "p3", 1.05);
 
-  deactivate(DimScreen, SubScene1, SubScene2, SubScene3);
+  deactivate(SubScene1, SubScene2, SubScene3);
   co_await wait(0.06);
 
   activate(SubScene4, SubScene5);

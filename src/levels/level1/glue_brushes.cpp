@@ -28,6 +28,9 @@ struct Scene1Script::BrokenBrush {
   std::string piece;
   Hint pieceHint;
   std::string pieceTarget;
+
+  // Its rows, which may point into the controller.
+  static const BrokenBrush kFirst, kSecond;
 };
 
 namespace {
@@ -37,45 +40,47 @@ constexpr Vec2 kBottleRest{-1.26, -0.995};
 
 const Hint kBrokenBrushHint{"BrokenBrush1Ind", "BB1Ind"};
 
-const Scene1Script::BrokenBrush kFirstBrush{.step = "GlueB1_Wait",
-                                            .bottle = "glueBtl",
-                                            .bottleHint = {"glueBtlInd", "GlueInd"},
-                                            .bottleTarget = "glueBtlReact",
-                                            .squeezedBottle = "glueBtl1",
-                                            .topOfSplit = {-1.582, 1.94},
-                                            .glueLine = "glue",
-                                            .glued = &Scene1Script::y,
-                                            .squeezes = {{{0.023, 0.1, 0.1},
-                                                          {0.02, 0.1, 0.05},
-                                                          {0.025, 0.1, 0.1},
-                                                          {0.02, 0.1, 0.05},
-                                                          {0.02, 0.1, 0.1},
-                                                          {0.025, 0.07, 0.03}}},
-                                            .bottleExitX = 4,
-                                            .piece = "BrokeB1P2",
-                                            .pieceHint = {"B1P2Ind", "IndB1P2"},
-                                            .pieceTarget = "B1P2React"};
-
-const Scene1Script::BrokenBrush kSecondBrush{.step = "GlueB2_Wait",
-                                             .bottle = "glueBtlB2",
-                                             .bottleHint = {"glueBtlIndB2", "GlueIndB2"},
-                                             .bottleTarget = "glueBtlReactB2",
-                                             .squeezedBottle = "glueBtl1B2",
-                                             .topOfSplit = {-1.6, 1.72},
-                                             .glueLine = "glueB2",
-                                             .glued = &Scene1Script::y1,
-                                             .squeezes = {{{0.02, 0.1, 0.05},
-                                                           {0.02, 0.1, 0.1},
-                                                           {0.02, 0.1, 0.1},
-                                                           {0.02, 0.1, 0.05},
-                                                           {0.02, 0.1, 0.1},
-                                                           {0.025, 0.07, 0.03}}},
-                                             .bottleExitX = 3.9,
-                                             .piece = "BrokeB2P2",
-                                             .pieceHint = {"B2P2Ind", "IndB2P2"},
-                                             .pieceTarget = "B2P2React"};
-
 }  // namespace
+
+const Scene1Script::BrokenBrush Scene1Script::BrokenBrush::kFirst{
+    .step = "GlueB1_Wait",
+    .bottle = "glueBtl",
+    .bottleHint = {"glueBtlInd", "GlueInd"},
+    .bottleTarget = "glueBtlReact",
+    .squeezedBottle = "glueBtl1",
+    .topOfSplit = {-1.582, 1.94},
+    .glueLine = "glue",
+    .glued = &Scene1Script::y,
+    .squeezes = {{{0.023, 0.1, 0.1},
+                  {0.02, 0.1, 0.05},
+                  {0.025, 0.1, 0.1},
+                  {0.02, 0.1, 0.05},
+                  {0.02, 0.1, 0.1},
+                  {0.025, 0.07, 0.03}}},
+    .bottleExitX = 4,
+    .piece = "BrokeB1P2",
+    .pieceHint = {"B1P2Ind", "IndB1P2"},
+    .pieceTarget = "B1P2React"};
+
+const Scene1Script::BrokenBrush Scene1Script::BrokenBrush::kSecond{
+    .step = "GlueB2_Wait",
+    .bottle = "glueBtlB2",
+    .bottleHint = {"glueBtlIndB2", "GlueIndB2"},
+    .bottleTarget = "glueBtlReactB2",
+    .squeezedBottle = "glueBtl1B2",
+    .topOfSplit = {-1.6, 1.72},
+    .glueLine = "glueB2",
+    .glued = &Scene1Script::y1,
+    .squeezes = {{{0.02, 0.1, 0.05},
+                  {0.02, 0.1, 0.1},
+                  {0.02, 0.1, 0.1},
+                  {0.02, 0.1, 0.05},
+                  {0.02, 0.1, 0.1},
+                  {0.025, 0.07, 0.03}}},
+    .bottleExitX = 3.9,
+    .piece = "BrokeB2P2",
+    .pieceHint = {"B2P2Ind", "IndB2P2"},
+    .pieceTarget = "B2P2React"};
 
 void Scene1Script::setUpGluing(Fields& fields) {
   Panel4 = fields.object("Panel4");
@@ -87,8 +92,8 @@ void Scene1Script::setUpGluing(Fields& fields) {
     rule<L1PU4Drag>(brush->piece, fromTray(brush->pieceHint, brush->pieceTarget,
                                            [this, joined] { (this->*joined)(); }));
   };
-  addRules(&kFirstBrush, &Scene1Script::BrokenBrush2_Wait);
-  addRules(&kSecondBrush, &Scene1Script::BrokenBrushComp_Wait);
+  addRules(&BrokenBrush::kFirst, &Scene1Script::BrokenBrush2_Wait);
+  addRules(&BrokenBrush::kSecond, &Scene1Script::BrokenBrushComp_Wait);
 }
 
 Sequence Scene1Script::On_SubScene4() {
@@ -109,7 +114,7 @@ Sequence Scene1Script::BrokenB1_fun() {
   arrive("BrokenB1P1", {-2.45, 0.3433135}, 0.4);
   co_await wait(0.55);
 
-  offerGlue(&kFirstBrush);
+  offerGlue(&BrokenBrush::kFirst);
 }
 
 Sequence Scene1Script::offerGlue(const BrokenBrush* brush) {
@@ -166,7 +171,7 @@ Sequence Scene1Script::BrokenBrush2_Wait() {
   arrive("BrokenB2P2", {-2.34, 0.07}, 0.4);
   co_await wait(0.55);
 
-  offerGlue(&kSecondBrush);
+  offerGlue(&BrokenBrush::kSecond);
 }
 
 // The second brush is whole: it leaves, and the sink opens over the craft mat.

@@ -16,13 +16,6 @@ struct Scene1Script::SpongeHolder {
     Vec2 fallsTo;
     double thenWait;
   };
-  struct NewPiece {
-    std::string step;
-    std::string name;
-    std::string target;
-    std::string fitted;
-  };
-
   std::string name;
   std::string sponge;
   Hint spongeHint;
@@ -33,10 +26,12 @@ struct Scene1Script::SpongeHolder {
   std::array<OldPiece, 3> oldPieces;  // in the order in which they fall
   bool hidesOldPieces;
   std::string tray;
-  Hint trayHint;
-  std::array<NewPiece, 3> newPieces;
+  TraySet newPieces;
   int Scene1Script::*fitted;
   Sequence (Scene1Script::*whenWhole)();
+
+  // Its rows, which may point into the controller.
+  static const SpongeHolder kGold, kRose;
 };
 
 namespace {
@@ -48,7 +43,9 @@ constexpr float kTrayY = -1.11;
 
 const Hint kBrokenHolderHint{"SceneBrushHoldInd", "ScneBHInd"};
 
-const Scene1Script::SpongeHolder kGoldHolder{
+}  // namespace
+
+const Scene1Script::SpongeHolder Scene1Script::SpongeHolder::kGold{
     .name = "brokenSpongeHold1",
     .sponge = "sponge1pu8",
     .spongeHint = {"sponge1pu8Ind", "Sponge1Pu8Anim"},
@@ -61,14 +58,17 @@ const Scene1Script::SpongeHolder kGoldHolder{
                    {"BrokSpiece2", {0.2649999, -8.58}, 0.7}}},
     .hidesOldPieces = false,
     .tray = "BarBH1Pieces",
-    .trayHint = {"BarBH1PiecesInd", "BarBH1IndPu8"},
-    .newPieces = {{{"BH1Piece1_Wait", "B1BhBrokepiece1", "BH1ConnectBP1React", "BH1ConnectBP1"},
-                   {"BH1Piece2_Wait", "B1BhBrokepiece2", "BH1ConnectBP2React", "BH1ConnectBP2"},
-                   {"BH1Piece3_Wait", "B1BhBrokepiece3", "BH1ConnectBP3React", "BH1ConnectBP3"}}},
+    .newPieces = {.hint = {"BarBH1PiecesInd", "BarBH1IndPu8"},
+                  .pieces = {{"BH1Piece1_Wait", "B1BhBrokepiece1", "BH1ConnectBP1"},
+                             {"BH1Piece2_Wait", "B1BhBrokepiece2", "BH1ConnectBP2"},
+                             {"BH1Piece3_Wait", "B1BhBrokepiece3", "BH1ConnectBP3"}},
+                  .sound = "SelectSound",
+                  .thenWait = 0.1,
+                  .hintGoesOnPress = true},
     .fitted = &Scene1Script::b5,
     .whenWhole = &Scene1Script::BH1Complete_Wait};
 
-const Scene1Script::SpongeHolder kRoseHolder{
+const Scene1Script::SpongeHolder Scene1Script::SpongeHolder::kRose{
     .name = "brokenSpongeHold2",
     .sponge = "sponge2pu8",
     .spongeHint = {"sponge2pu8Ind", "Sponge2Pu8Anim"},
@@ -81,14 +81,15 @@ const Scene1Script::SpongeHolder kRoseHolder{
                    {"Brok2Spiece1", {0.01799989, -8.82}, 0.7}}},
     .hidesOldPieces = true,
     .tray = "Bar2BH2Pieces",
-    .trayHint = {"Bar2BH2PiecesInd", "Bar2BH2IndPu8"},
-    .newPieces = {{{"BH2Piece1_Wait", "B2Bh2Brokepiece1", "BH2ConnectBP1React", "BH2ConnectBP1"},
-                   {"BH2Piece2_Wait", "B2Bh2Brokepiece2", "BH2ConnectBP2React", "BH2ConnectBP2"},
-                   {"BH2Piece3_Wait", "B2Bh2Brokepiece3", "BH2ConnectBP3React", "BH2ConnectBP3"}}},
+    .newPieces = {.hint = {"Bar2BH2PiecesInd", "Bar2BH2IndPu8"},
+                  .pieces = {{"BH2Piece1_Wait", "B2Bh2Brokepiece1", "BH2ConnectBP1"},
+                             {"BH2Piece2_Wait", "B2Bh2Brokepiece2", "BH2ConnectBP2"},
+                             {"BH2Piece3_Wait", "B2Bh2Brokepiece3", "BH2ConnectBP3"}},
+                  .sound = "SelectSound",
+                  .thenWait = 0.1,
+                  .hintGoesOnPress = true},
     .fitted = &Scene1Script::b6,
     .whenWhole = &Scene1Script::BH2Complete_Wait};
-
-}  // namespace
 
 void Scene1Script::setUpHolders(Fields& fields) {
   brokenSpongeHold1 = fields.object("brokenSpongeHold1");
@@ -97,7 +98,7 @@ void Scene1Script::setUpHolders(Fields& fields) {
   x8 = {{"Sholder1dirt"}, -kScrubStep, kScrubStep};
   x9 = {{"Sholder2dirt"}, -kScrubStep, kScrubStep};
 
-  for (const SpongeHolder* holder : {&kGoldHolder, &kRoseHolder}) {
+  for (const SpongeHolder* holder : {&SpongeHolder::kGold, &SpongeHolder::kRose}) {
     const WipingTool sponge{.over = holder->name,
                             .hint = holder->spongeHint,
                             .sound = "BagCleaningSound",
@@ -105,16 +106,8 @@ void Scene1Script::setUpHolders(Fields& fields) {
                             .hintGoesOnPress = true};
     rule<L1PU8Drag>(holder->sponge, sponge.rule(this->*holder->dirt, Bar1,
                                                 [this, holder] { dropOldPieces(holder); }));
-
-    for (const SpongeHolder::NewPiece& piece : holder->newPieces) {
-      DragRule fitting = fromTray(holder->trayHint, piece.target, [this, holder, &piece] {
-        hide(piece.name);
-        show(piece.fitted);
-        countFittedPiece(holder, piece.step);
-      });
-      fitting.press = [holder] { holder->trayHint.hide(); };
-      rule<L1PU8Drag>(piece.name, fitting);
-    }
+    trayRules<L1PU8Drag>(holder->newPieces, this->*holder->fitted,
+                         [this, holder] { (this->*holder->whenWhole)(); });
   }
 }
 
@@ -133,7 +126,7 @@ Sequence Scene1Script::BrushHBtnPu8() {
   co_await openPopUp("PopUp8", 0.8, 0.9);
 
   brokenSpongeHold2.activate();
-  offerHolderSponge(&kGoldHolder);
+  offerHolderSponge(&SpongeHolder::kGold);
 }
 
 Sequence Scene1Script::offerHolderSponge(const SpongeHolder* holder) {
@@ -176,17 +169,7 @@ Sequence Scene1Script::dropOldPieces(const SpongeHolder* holder) {
   if (holder->hidesOldPieces) {
     for (const auto& old : holder->oldPieces) hide(old.name);
   }
-  holder->trayHint.show();
-  // No sooner: a piece grabbed off the moving tray would jump back to where the tray no longer is.
-  for (const auto& piece : holder->newPieces) makeDraggable<L1PU8Drag>(piece.name);
-}
-
-Sequence Scene1Script::countFittedPiece(const SpongeHolder* holder, std::string step) {
-  traceStep(step);
-  play("SelectSound");
-  co_await wait(0.1);
-
-  if (++(this->*holder->fitted) == 3) (this->*holder->whenWhole)();
+  holder->newPieces.offer<L1PU8Drag>();
 }
 
 // The gold holder is whole: it leaves, and the rose one takes its place.
@@ -203,7 +186,7 @@ Sequence Scene1Script::BH1Complete_Wait() {
   brokenSpongeHold2.moveLocal({0.08, 0.02}, 0.5, Ease::Linear);
   co_await wait(0.57);
 
-  offerHolderSponge(&kRoseHolder);
+  offerHolderSponge(&SpongeHolder::kRose);
 }
 
 // Both are whole: the pop-up closes, and on the table a sponge drops into each.
@@ -212,10 +195,7 @@ Sequence Scene1Script::BH2Complete_Wait() {
   co_await wait(0.55);
   co_await wait(0.7);
 
-  co_await celebrate("PopUpEndParticle5");
-  co_await shrinkPopUp("PopUp8", 1.03);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle5", "PopUp8", 1.03);
   co_await wait(0.06);
 
   SubScene8.deactivate();

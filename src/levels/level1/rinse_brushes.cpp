@@ -120,8 +120,7 @@ Sequence Scene1Script::TapBtn_fun() {
   activate(p3);
   co_await wait(0.1);
 
-  find("p2").scaleTo({0, 0}, 1.2);
-  co_await wait(1.2);
+  co_await shrinkPopUp("p2", 1.2, 1.2);
 
   bringWetBrushes();
 }

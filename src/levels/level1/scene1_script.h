@@ -45,15 +45,64 @@ class Scene1Script : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
+  // What the tests start and look at, and the rows of the tasks' tables.
   // tidy_table.cpp
   struct DirtyBrush;
+  Sequence BrushBox_Wait();
+
+  // swish_brushes.cpp
+  Sequence DirtBrushesCleaning();
+
+  // rinse_brushes.cpp
+  Object Panel1;  // the soaking pop-up, with its tools
+  Object p3;      // the towel pop-up
+
+  // dry_brushes.cpp
+  Sequence layBrushOnTowel(std::size_t index);
+  float x10 = 0;  // how much of the drying is done
+
+  // glue_brushes.cpp
+  struct BrokenBrush;
+
+  // wash_brush_sponges.cpp
+  struct BrushWash;
+  Sequence Sponge1_Wait();
+
+  // box_sponges.cpp
+  struct DirtySponge;
+
+  // wash_blenders.cpp
+  struct Blender;
+  Sequence SpongeBrushBOut_Fun();
+
+  // towel_blenders.cpp
+  Sequence bringTowel();
+  Sequence AfterTowelSwipe_fun();
+
+  // repair_holders.cpp
+  struct SpongeHolder;
+  Sequence BrushHBtnPu8();
+
+  // clear_table.cpp
+  struct Scrap;
+  struct StrayTool;
+  Sequence LiquidBtlClean();
+
+  // decorate.cpp
+  Sequence Panels_fun();
+  Object MainPanel, PanelTick;
+
+  // The roots of the level's parts.
+  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7, SubScene8;
+
+ private:
+  // tidy_table.cpp
   void setUpTidying();
   Sequence opening() override;
   void BrushHfun();
   Sequence brushHT2_Wait();
   Sequence Box2_Wait();
   void Box1();
-  Sequence BrushBox_Wait();
   Sequence Brush_Wait(DirtyBrush row);
   Sequence BrushesBox();
   int a = 0;   // holders and boxes on the shelf
@@ -71,9 +120,6 @@ class Scene1Script : public LevelController {
 
   // swish_brushes.cpp
   void setUpSwishing(Fields& fields);
-  Sequence DirtBrushesCleaning();
-  void muddyWater(float clean, float dirty, float markerX) const;
-  void endSwish();
   StrokeCounter swish;
 
   // rinse_brushes.cpp
@@ -81,11 +127,9 @@ class Scene1Script : public LevelController {
   Sequence PopUp2_fun();
   Sequence JarP2_btn();
   Sequence TapBtn_fun();
-  Object Panel1;      // the soaking pop-up, with its tools
   Object JarFP2;      // the jar at the sink
   Object DepthMask1;  // keeps that jar inside the panel's frame
   Object DepthMask2;  // the same for the brushes on their way into the sink
-  Object p3;          // the towel pop-up
 
   // dry_brushes.cpp
   struct TowelBrush {
@@ -96,18 +140,15 @@ class Scene1Script : public LevelController {
   };
   void setUpDrying(Fields& fields);
   Sequence bringWetBrushes();
-  Sequence layBrushOnTowel(std::size_t index);
   Sequence Dryer_Fun();
   void blowDry(const Object& dryer);
   void dryBrush(TowelBrush& brush);
   Sequence DryerOut_fun();
   std::array<TowelBrush, 4> towelBrushes;
-  int b1 = 0;     // brushes on the towel
-  int b2 = 0;     // brushes dried; 5 once the dryer is leaving
-  float x10 = 0;  // how much of the drying is done
+  int b1 = 0;  // brushes on the towel
+  int b2 = 0;  // brushes dried; 5 once the dryer is leaving
 
   // glue_brushes.cpp
-  struct BrokenBrush;
   void setUpGluing(Fields& fields);
   Sequence On_SubScene4();
   Sequence BrokenB1_fun();
@@ -119,13 +160,11 @@ class Scene1Script : public LevelController {
   float y = 0, y1 = 0;  // the y scale of each brush's glue line
 
   // wash_brush_sponges.cpp
-  struct BrushWash;
   void setUpBrushSponges();
   DragRule soapRule(const BrushWash* wash);
   DragRule brushScrubRule(const BrushWash* wash);
   DragRule brushDryingRule(const BrushWash* wash);
   Sequence offerBrushSponge();
-  Sequence Sponge1_Wait();
   Sequence offerSoap(const BrushWash* wash);
   Sequence squirtSoap(const BrushWash* wash, int turn, Vec2 from);
   Sequence firstSquirt(const BrushWash* wash);
@@ -141,18 +180,15 @@ class Scene1Script : public LevelController {
   WipeGesture x3, x4;  // the second brush's
 
   // box_sponges.cpp
-  struct DirtySponge;
   void setUpSpongeBoxing();
   Sequence On_SubScene6();
   Sequence DirtSponge_Wait(DirtySponge row);
   int b3 = 0;  // sponges in the basket
 
   // wash_blenders.cpp
-  struct Blender;
   void setUpBlenderWash();
   void addScrubRule(const Blender& blender, WipeGesture& scrub,
                     Sequence (Scene1Script::*whenClean)());
-  Sequence SpongeBrushBOut_Fun();
   Sequence Blender1_Wait();
   Sequence TapBtnBlender1_fun();
   Sequence TapBtnBlender2_fun();
@@ -163,13 +199,11 @@ class Scene1Script : public LevelController {
 
   // towel_blenders.cpp
   void setUpBlenderTowel(Fields& fields);
-  Sequence bringTowel();
   Sequence Pu7Blend1_Wait();
   Sequence Pu7Blend2_Wait();
   Sequence settleOnTowel(Object blender, Vec2 top, Vec2 rest);
   Sequence TowelMovHint_Wait();
   void pollTowelSwipe();
-  Sequence AfterTowelSwipe_fun();
   void rubTowel(const Object& handle);
   void restTowel();
   Sequence TowelOpen_Wait();
@@ -184,13 +218,10 @@ class Scene1Script : public LevelController {
   float x7 = 0;  // how much of the rubbing is done
 
   // repair_holders.cpp
-  struct SpongeHolder;
   void setUpHolders(Fields& fields);
   Sequence On_SubScene8();
-  Sequence BrushHBtnPu8();
   Sequence offerHolderSponge(const SpongeHolder* holder);
   Sequence dropOldPieces(const SpongeHolder* holder);
-  Sequence countFittedPiece(const SpongeHolder* holder, std::string step);
   Sequence BH1Complete_Wait();
   Sequence BH2Complete_Wait();
   Object brokenSpongeHold1, brokenSpongeHold2;
@@ -198,14 +229,11 @@ class Scene1Script : public LevelController {
   int b5 = 0, b6 = 0;  // new pieces fitted to each
 
   // clear_table.cpp
-  struct Scrap;
-  struct StrayTool;
   void setUpClearing();
   Sequence OnCleaning();
   Sequence Rubbish_Wait(Scrap row);
   Sequence DustBinOut();
   Sequence Tool_Wait(StrayTool tool);
-  Sequence LiquidBtlClean();
   Sequence LiqBubble_Wait();
   int b7 = 0;  // scraps in the bin
   int b8 = 0;  // tools put back
@@ -219,7 +247,6 @@ class Scene1Script : public LevelController {
 
   // decorate.cpp
   void setUpDecorating(Fields& fields);
-  Sequence Panels_fun();
   void BrushH_btn();
   Sequence wait1();
   void BoxHolder_btn();
@@ -228,13 +255,9 @@ class Scene1Script : public LevelController {
   Sequence wait3();
   void BH2Blender_btn();
   Sequence wait4();
-  Object MainPanel, PanelTick;
   Object BrushH_prefab, BoxHolder_prefab, BH1Blender_Prefab, BH2Blender_Prefab;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
   std::vector<Vec2> BoxFront_Pos, BH2BlenderFront_Pos, BH2Blender_Pos;  // one for each design
-
-  // The roots of the level's parts.
-  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7, SubScene8;
 };
 
 void addLevel1Components(ComponentRegistry& registry);

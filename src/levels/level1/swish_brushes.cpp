@@ -28,14 +28,17 @@ void restBrushes() {
 }  // namespace
 
 void Scene1Script::setUpSwishing(Fields& fields) {
-  swish = {.tool = fields.object("obj"),
-           .threshold = 0.01,
-           .milestones = {{10, [this] { muddyWater(0.3, 0.3, 1.11); }},
-                          {20, [this] { muddyWater(0.3, 0.3, 2.02); }},
-                          {30, [this] { muddyWater(0.4, 0.4, 3.05); }},
-                          {40, [this] { muddyWater(0, 1, 4.55); }}},
-           .endCount = 50,
-           .atEnd = [this] { endSwish(); }};
+  swish = strokeCounter({.tool = fields.object("obj"),
+                         .pace = {.threshold = 0.01F},
+                         .milestones = {10, 20, 30, 40},
+                         .fades = {{{"water"}, {0.3, 0.3, 0.4, 0}, {0.4, 0.4, 0.4, 0.4}},
+                                   {{"Dirtwater"}, {0.3, 0.3, 0.4, 1}, {0.4, 0.4, 0.4, 0.4}}},
+                         .markerStops = {{1.11, 0.5}, {2.02, 0.5}, {3.05, 0.5}, {4.55, 0.5}},
+                         .endCount = 50,
+                         .then = [this] {
+                           restBrushes();
+                           PopUp2_fun();
+                         }});
 
   const auto takeHold = [this] {
     activate(Bar2DM, Bar2);
@@ -63,19 +66,6 @@ Sequence Scene1Script::DirtBrushesCleaning() {
   Bar2DM.moveLocalX(0.05, 0);
   swish.armed = true;
   offer<S1BrushDrag>("waterReactB", kSwishHint);
-}
-
-void Scene1Script::muddyWater(float clean, float dirty, float markerX) const {
-  find("water").fade(clean, 0.4);
-  find("Dirtwater").fade(dirty, 0.4);
-  Bar2DM.moveLocalX(markerX, 0.5);
-}
-
-void Scene1Script::endSwish() {
-  deactivate(Bar2, Bar2DM);
-  restBrushes();
-  endDrag("waterReactB");
-  PopUp2_fun();
 }
 
 void SwipeUpDS1::released() {

@@ -24,8 +24,8 @@ void Scene1Script::setUpBrushSponges() {
   x3 = {{"liquid1b2", "liquid2b2"}, -0.004, 0.00399};
   x4 = {{"b2NDrop1", "b2NDrop2", "b2NDrop3", "b2NDrop4"}, -0.0025, 0.00249};
 
-  bind("TapBtnPU5_fun", [this] { rinseMendedBrush(&kFirstWash); });
-  bind("TapBtnb2PU5_fun", [this] { rinseMendedBrush(&kSecondWash); });
+  bind("TapBtnPU5_fun", [this] { rinseMendedBrush(&BrushWash::kFirst); });
+  bind("TapBtnb2PU5_fun", [this] { rinseMendedBrush(&BrushWash::kSecond); });
 
   rule<L1PU5Drag>("brush1-sponge", {.drag =
                                         [](const Object& sponge) {
@@ -41,7 +41,7 @@ void Scene1Script::setUpBrushSponges() {
                                           hide("Brush1SpReact");
                                         }});
 
-  for (const BrushWash* wash : {&kFirstWash, &kSecondWash}) {
+  for (const BrushWash* wash : {&BrushWash::kFirst, &BrushWash::kSecond}) {
     rule<L1PU5Drag>(wash->bottle, soapRule(wash));
     rule<L1PU5Drag>(wash->arriving, fromTray(wash->arrivingHint, wash->outline,
                                              [this, wash] { placeOnSponge(wash); }));
@@ -112,7 +112,7 @@ Sequence Scene1Script::Sponge1_Wait() {
   play("PutSound6");
   co_await wait(0.15);
 
-  offerSoap(&kFirstWash);
+  offerSoap(&BrushWash::kFirst);
 }
 
 Sequence Scene1Script::offerSoap(const BrushWash* wash) {
@@ -182,7 +182,7 @@ Sequence Scene1Script::placeOnSponge(const BrushWash* wash) {
   wash->scrubHint.show();
   if (!isFirst(wash)) {
     show(wash->sponge);
-    hide(kFirstWash.sponge);
+    hide(BrushWash::kFirst.sponge);
   }
   setBarFill(0);
   makeDraggable<L1PU5Drag2>(wash->scrubber);
@@ -249,9 +249,9 @@ Sequence Scene1Script::takeAwayDryBrush(const BrushWash* wash) {
 }
 
 Sequence Scene1Script::B1SpongeOut_Wait() {
-  co_await takeAwayDryBrush(&kFirstWash);
+  co_await takeAwayDryBrush(&BrushWash::kFirst);
 
-  offerSoap(&kSecondWash);
+  offerSoap(&BrushWash::kSecond);
 }
 
 // Both brushes are as good as new: they take a bow, and the pop-up closes.
@@ -263,7 +263,7 @@ Sequence Scene1Script::B2SpongeOut_Wait() {
   static constexpr std::array<Sway, 4> kSways = {
       {{-191.393, 0.4}, {-180, 0.5}, {-164.575, 0.4}, {-180, 0.52}}};
 
-  co_await takeAwayDryBrush(&kSecondWash);
+  co_await takeAwayDryBrush(&BrushWash::kSecond);
 
   show("PUDimScn5");
   find("b1LastPU5").moveLocal({-0.78, -0.83}, 0.45, Ease::Linear);

@@ -1,18 +1,9 @@
 // The child wipes up spilt foundation, stands the bottle up, caps it and puts four bottles away.
-#include <array>
-
 #include "interaction/items_tray.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
-
-struct L2Scene1S::FoundationPiece {
-  std::string step;
-  std::string onTray;
-  std::string slot;
-  std::string stored;
-};
 
 namespace {
 
@@ -24,13 +15,15 @@ const Hint kClothHint{"ClearLiqInd", "ClearLiq"};
 const Hint kBottleHint{"LiquidBtnInd", "LiqBtnAni"};
 const Hint kBottleCircle{"LiqBtncircle", "btnf1"};
 const Hint kCapCircle{"CapCircleInd", "circleCap"};
-const Hint kTrayHint{"FoundBar1Ind", "FoundBar1ID"};
 
-const std::array<L2Scene1S::FoundationPiece, 4> kPieces{
-    {{"f0_Wait", "f00", "f0KitReact", "f0Kit"},
-     {"f1_Wait", "f11", "f1KitReact", "f1Kit"},
-     {"f2_Wait", "f22", "f2KitReact", "f2Kit"},
-     {"f3_Wait", "f33", "f3KitReact", "f3Kit"}}};
+// Each bottle stands a moment where it was dropped, its outline still showing.
+const TraySet kBottles{.hint = {"FoundBar1Ind", "FoundBar1ID"},
+                       .pieces = {{"f0_Wait", "f00", "f0Kit"},
+                                  {"f1_Wait", "f11", "f1Kit"},
+                                  {"f2_Wait", "f22", "f2Kit"},
+                                  {"f3_Wait", "f33", "f3Kit"}},
+                       .sound = "KitDropSound",
+                       .settle = 0.02};
 
 }  // namespace
 
@@ -44,11 +37,7 @@ void L2Scene1S::setUpFoundation() {
 
   rule<L2PU3Drag>("cap", fromTray(kCapCircle, "CapReact", [this] { LiquidBtlKit_Wait(); }));
 
-  for (const FoundationPiece& piece : kPieces) {
-    DragRule store = fromTray(kTrayHint, piece.slot, {});
-    store.drop = [this, &piece] { storeFoundation(&piece); };  // the outline goes with the bottle
-    rule<L2PU3Drag>(piece.onTray, store);
-  }
+  trayRules<L2PU3Drag>(kBottles, count2, [this] { foundationComp_Wait(); });
 }
 
 Sequence L2Scene1S::On_SubScene3() {
@@ -134,28 +123,14 @@ Sequence L2Scene1S::LiquidBtlKit_Wait() {
   find("FDBtl").moveLocal({-0.04, -0.28}, 0);
   co_await wait(0.35);
 
-  co_await celebrate("PopUpEndParticle2");
-  co_await shrinkPopUp("PopUp3", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle2", "PopUp3", 1.04);
   hide("foundation1", "liquidTable", "capTable");
   co_await wait(0.15);
 
   find("bar1").moveLocal({4.83, -4.03}, 0.4, Ease::Linear);
   co_await wait(0.5);
 
-  kTrayHint.show();
-  for (const FoundationPiece& piece : kPieces) makeDraggable<L2PU3Drag>(piece.onTray);
-}
-
-Sequence L2Scene1S::storeFoundation(const FoundationPiece* piece) {
-  traceStep(piece->step);
-  play("KitDropSound");
-  co_await wait(0.02);
-
-  hide(piece->onTray, piece->slot);
-  show(piece->stored);
-  if (++count2 == std::ssize(kPieces)) foundationComp_Wait();
+  kBottles.offer<L2PU3Drag>();
 }
 
 Sequence L2Scene1S::foundationComp_Wait() {

@@ -51,15 +51,8 @@ void L2Scene1S::KitT1ES_btn() {
 }
 
 Sequence L2Scene1S::wait2() {
-  play("Star4ParticlesP2");
-  co_await wait(0.15);
-
-  PanelTick.activate();
-  Obj_2.scaleTo({1, 1}, 0);
-  Obj_2.child(0).scaleTo({1, 1}, 0.15, Ease::InBounce);
-  co_await wait(0.15);
-
-  Obj_2.child(1).scaleTo({1, 1}, 0.15, Ease::InBounce);
+  const InTurn turn{"Star4ParticlesP2", 0.15, Ease::InBounce, {0.15}};
+  co_await popUpInTurn(&Obj_2, PanelTick, turn);
 }
 
 void L2Scene1S::Kit1_btn() {
@@ -71,18 +64,8 @@ void L2Scene1S::Kit1_btn() {
 }
 
 Sequence L2Scene1S::wait3() {
-  play("Shine3ParticlesP3");
-  co_await wait(0.2);
-
-  PanelTick.activate();
-  Obj_3.scaleTo({1, 1}, 0);
-  Obj_3.child(0).scaleTo({1, 1}, 0.15, Ease::OutBounce);
-  co_await wait(0.15);
-
-  Obj_3.child(1).scaleTo({1, 1}, 0.15, Ease::OutBounce);
-  co_await wait(0.1);
-
-  Obj_3.child(2).scaleTo({1, 1}, 0.15, Ease::OutBounce);
+  const InTurn turn{"Shine3ParticlesP3", 0.2, Ease::OutBounce, {0.15, 0.1}};
+  co_await popUpInTurn(&Obj_3, PanelTick, turn);
 }
 
 void L2Scene1S::KitT2ES_btn() {
@@ -100,10 +83,8 @@ void L2Scene1S::KitT2ES_btn() {
 Sequence L2Scene1S::wait4() {
   static const std::array<Vec2, 3> kPlaces{
       {{-0.2005, 0.4667}, {0.9699, 0.3967}, {2.12, 0.4267378}}};
-  play("Shine4ParticlesP4");
-  co_await wait(0.1);
+  co_await sparkle("Shine4ParticlesP4", 0.1, PanelTick);
 
-  PanelTick.activate();
   for (const Object& kit : Obj_4.children()) kit.scaleTo({1, 1}, 0.1, Ease::OutBounce);
 
   int index = 0;

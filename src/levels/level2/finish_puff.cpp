@@ -11,7 +11,20 @@ const Hint kTopHint{"puffUperPartInd", "puffUperPartAnim"};
 const Hint kRibbonHint{"puffStripInd", "puffStripAnim"};
 const Hint kPuffHint{"FinalPuffInInd", "FinalPuffInAnim"};
 const Hint kCapHint{"FinalCapInd", "FinalCapAnim"};
-const Hint kTrayHint{"FPDrawerInd", "FPDrawerAnim"};
+
+// They go into the drawer one after the other.
+const TraySet kFacePowders{.hint = {"FPDrawerInd", "FPDrawerAnim"},
+                           .pieces = {{.step = "DrawerKit1_fun",
+                                       .item = "FPKit1",
+                                       .seat = "FPKit1Drawer",
+                                       .outline = "FPKit1React",
+                                       .sound = "OBDrawerSound"},
+                                      {.step = "DrawerKit2_fun",
+                                       .item = "FPKit2",
+                                       .seat = "FPKit2Drawer",
+                                       .outline = "FPKit2React",
+                                       .sound = "KitDropSound"}},
+                           .oneByOne = true};
 
 }  // namespace
 
@@ -24,8 +37,7 @@ void L2Scene1S::setUpPuffFinishing() {
                   fromTray(kPuffHint, "FinalPuffReact", [this] { FinalPuff_Wait(); }));
   rule<L2PU5Drag>("FPKit1CapFinal",
                   hintedDrag(kCapHint, "FPKit1Cap", [this] { FPFinalCap_Wait(); }));
-  rule<L2PU5Drag>("FPKit1", fromTray(kTrayHint, "FPKit1React", [this] { DrawerKit1_fun(); }));
-  rule<L2PU5Drag>("FPKit2", fromTray(kTrayHint, "FPKit2React", [this] { DrawerKit2_fun(); }));
+  trayRules<L2PU5Drag>(kFacePowders, count3, [this] { PopUp6(); });
 }
 
 // The two discs come back.
@@ -102,31 +114,11 @@ Sequence L2Scene1S::FPFinalCap_Wait() {
   show("FPKit1Cap");
   co_await wait(0.23);
 
-  co_await celebrate("PopUpEndParticle5");
-  co_await shrinkPopUp("PopUp5", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle5", "PopUp5", 1.04);
   find("barFPPU5").moveLocal({-0.13, -2.818}, 0.4, Ease::Linear);
   co_await wait(0.42);
 
-  offer<L2PU5Drag>("FPKit1", kTrayHint);
-}
-
-void L2Scene1S::DrawerKit1_fun() {
-  play("OBDrawerSound");
-  storeFacePowder("FPKit1");
-  makeDraggable<L2PU5Drag>("FPKit2");
-}
-
-void L2Scene1S::DrawerKit2_fun() {
-  play("KitDropSound");
-  storeFacePowder("FPKit2");
-}
-
-void L2Scene1S::storeFacePowder(const std::string& kit) {
-  hide(kit);
-  show(kit + "Drawer");
-  if (++count3 == 2) PopUp6();
+  kFacePowders.offer<L2PU5Drag>();
 }
 
 // The empty tray leaves.

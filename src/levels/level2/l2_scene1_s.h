@@ -25,30 +25,62 @@ class L2Scene1S : public LevelController {
   void configure(Fields& fields) override;
   void update() override;
 
+  // What the tests start and look at, and the rows of the tasks' tables.
   // clear_drawer.cpp
   struct OldKit;
+  Sequence Drawer_Btn();
+  Sequence TissueBBtn();
+  DustSpots dust;
+
+  // mend_bag.cpp
+  struct ZipStep;
+  Sequence Bag_Btn();
+  Sequence offerGlue();
+  Sequence DryGlue_Wait();
+
+  // refill_palette.cpp, whose slots are numbered from 0: red, yellow, green, purple
+  struct BrokenPan;
+  struct GlitterBottle;
+  Sequence RedKitOpen_btn();
+
+  // press_shades.cpp
+  Sequence bringOil();
+  int c4 = 0;  // slots with oil
+
+  // sew_puff.cpp
+  Sequence Scissor2Cutting_Wait();
+  Sequence Thread1_Wait();
+
+  // replace_mirror.cpp
+  Object BlushKitPu7;
+
+  // mix_blush.cpp
+  Sequence offerFoam();
+  StrokeCounter helper1;  // mixing the paste
+
+  // decorate_kits.cpp
+  Object PanelTick;
+
+  // The roots of the level's parts.
+  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;
+
+ private:
+  // clear_drawer.cpp
   void setUpDrawer(Fields& fields);
   Sequence opening() override;
-  Sequence Drawer_Btn();
   Sequence Kit_Wait(OldKit row);
   Sequence BrushBox_fun();
-  Sequence TissueBBtn();
   void pollDust();
   Sequence L2Scene1Comp_fun();
   Object Drawer;
   int a = 0;                // kits in the box
   bool DustHelper = false;  // the tissue is out
-  DustSpots dust;
 
   // mend_bag.cpp
-  struct ZipStep;
   void setUpBag(Fields& fields);
   void pollZipSwipe();
-  Sequence Bag_Btn();
   Sequence pinchZip(const ZipStep* step);
-  Sequence offerGlue();
   Sequence Glue_Wait();
-  Sequence DryGlue_Wait();
   Sequence ZipOpen_fun();
   Sequence DustingC_Wait();
   Object zipPopUp, zipOpen;  // the zip with its breaks, and without them
@@ -58,25 +90,19 @@ class L2Scene1S : public LevelController {
   bool check = false;      // the zip waits for a swipe
 
   // cap_foundation.cpp
-  struct FoundationPiece;
   void setUpFoundation();
   Sequence On_SubScene3();
   Sequence Foundation_btn();
   Sequence LiquidCleaning_Wait();
   Sequence f1Btn();
   Sequence LiquidBtlKit_Wait();
-  Sequence storeFoundation(const FoundationPiece* piece);
   Sequence foundationComp_Wait();
   WipeGesture z4;  // wiping up the spill
   int count2 = 0;  // bottles put away
 
   // refill_palette.cpp
-  // Its slots are numbered from 0: red, yellow, green, purple.
-  struct BrokenPan;
-  struct GlitterBottle;
   void setUpPalette(Fields& fields);
   Sequence On_SubScene4();
-  Sequence RedKitOpen_btn();
   Sequence RedKitZoom_btn();
   Sequence throwPanAway(BrokenPan row);
   Sequence DustBrushES_Wait();
@@ -92,7 +118,6 @@ class L2Scene1S : public LevelController {
 
   // press_shades.cpp
   void setUpShades();
-  Sequence bringOil();
   Sequence dripOil(std::size_t slot);
   Sequence OilBtlOut_Wait();
   void mixSlots(const Object& stick);
@@ -103,7 +128,6 @@ class L2Scene1S : public LevelController {
   Sequence PopUp5_fun();
   std::array<bool, 4> oiled{};     // which slots have had their drop
   std::array<bool, 4> MixCheck{};  // which slots are stirred
-  int c4 = 0;                      // slots with oil
   int count4 = 0;                  // slots stirred
   float x1 = 0;                    // the stirring's share of the fill bar
   std::size_t z6 = 0;              // the slot to press next
@@ -116,10 +140,8 @@ class L2Scene1S : public LevelController {
   Sequence FacePowderCap();
   Sequence DamagePuff();
   Sequence ScissorCutting_Wait();
-  Sequence Scissor2Cutting_Wait();
   Sequence strip1_fun();
   Sequence Strip2Cutting_Wait();
-  Sequence Thread1_Wait();
   Sequence Thread2_Wait();
   bool check1 = false;  // the strip waits for a swipe
 
@@ -130,9 +152,6 @@ class L2Scene1S : public LevelController {
   Sequence PuffStripComp_Wait();
   Sequence FinalPuff_Wait();
   Sequence FPFinalCap_Wait();
-  void DrawerKit1_fun();
-  void DrawerKit2_fun();
-  void storeFacePowder(const std::string& kit);
   Sequence PopUp6();
   int count3 = 0;  // face powders put away
 
@@ -159,13 +178,11 @@ class L2Scene1S : public LevelController {
   Sequence MirrorBack_fun();
   Sequence GlueMirror_Wait();
   Sequence FinalMirror_Wait();
-  Object BlushKitPu7;
   Object GlueDM;  // the mask over the glue that is still to come
 
   // mix_blush.cpp
   void setUpBlush(Fields& fields);
   void setUpStirring(const Object& obj);
-  Sequence offerFoam();
   Sequence Sray1_Wait();
   Sequence Sray2_Wait();
   void armStirring(StrokeCounter& pass);
@@ -173,8 +190,8 @@ class L2Scene1S : public LevelController {
   Sequence PresserBlush_Wait();
   Sequence PU7Kits_fun();
   Sequence Panels_Wait();
-  int z5 = 0;                      // which squirt of foam is next
-  StrokeCounter helper1, helper2;  // mixing the paste, and smoothing it
+  int z5 = 0;             // which squirt of foam is next
+  StrokeCounter helper2;  // smoothing the paste
   Object MainPanel;
 
   // decorate_kits.cpp
@@ -186,12 +203,9 @@ class L2Scene1S : public LevelController {
   Sequence wait2();
   Sequence wait3();
   Sequence wait4();
-  Object PanelTick;
   Object Bag_template, KitT1ES_template, Kit1_template, KitT2ES_template;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the latest copy of each of those
 
-  // The roots of the level's parts.
-  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6, SubScene7;
   SwipeGesture swipe;  // on the zip, and on the strip
 };
 

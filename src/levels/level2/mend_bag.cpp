@@ -223,10 +223,7 @@ Sequence L2Scene1S::DustingC_Wait() {
   SubScene1.deactivate();
   co_await wait(0.16);
 
-  co_await celebrate("PopUpEndParticle1");
-  co_await shrinkPopUp("PopUp2", 1.03);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle1", "PopUp2", 1.03);
   co_await wait(0.1);
 
   deactivate(PopUp2, SubScene2);

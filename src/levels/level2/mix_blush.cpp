@@ -88,40 +88,23 @@ void L2Scene1S::setUpBlush(Fields& fields) {
 
 // The marker is moved through its field: it cannot be found by name while the stick is let go.
 void L2Scene1S::setUpStirring(const Object& obj) {
-  const auto mix = [this](float foam, float paste, float pasteSeconds, float markerX) {
-    return [=, this] {
-      find("BlushSpray1").fade(foam, 0.3);
-      find("BlushSpray2").fade(foam, 0.3);
-      find("BKPowder2").fade(paste, pasteSeconds);
-      Bar2DM.moveLocalX(markerX, 0.6);
-    };
-  };
-  const auto smooth = [this](float finish, float markerX) {
-    return [=, this] {
-      find("BKPowder4").fade(finish, 0.4);
-      Bar2DM.moveLocalX(markerX, 0.6);
-    };
-  };
-  const auto endWith = [this, obj](Sequence (L2Scene1S::*next)()) {
-    return [=, this] {
-      endDrag(obj);
-      deactivate(Bar2, Bar2DM);
-      (this->*next)();
-    };
-  };
-
-  helper1 = {.tool = obj,
-             .threshold = threshold,
-             .milestones = {{5, mix(0.8, 0.35, 0.3, 1.34)},
-                            {15, mix(0.4, 0.7, 0.3, 2.54)},
-                            {25, mix(0, 1, 0.4, 4.42)}},
-             .endCount = 31,
-             .atEnd = endWith(&L2Scene1S::PresserPU7)};
-  helper2 = {.tool = obj,
-             .threshold = threshold,
-             .milestones = {{5, smooth(0.4, 1.34)}, {15, smooth(0.4, 4.42)}, {23, smooth(1, 4.42)}},
-             .endCount = 29,
-             .atEnd = endWith(&L2Scene1S::PU7Kits_fun)};
+  // The foam and the crumbs become a paste.
+  helper1 =
+      strokeCounter({.tool = obj,
+                     .pace = {.threshold = threshold},
+                     .milestones = {5, 15, 25},
+                     .fades = {{{"BlushSpray1", "BlushSpray2"}, {0.8, 0.4, 0}, {0.3, 0.3, 0.3}},
+                               {{"BKPowder2"}, {0.35, 0.7, 1}, {0.3, 0.3, 0.4}}},
+                     .markerStops = {{1.34, 0.6}, {2.54, 0.6}, {4.42, 0.6}},
+                     .endCount = 31,
+                     .then = [this] { PresserPU7(); }});
+  helper2 = strokeCounter({.tool = obj,
+                           .pace = {.threshold = threshold},
+                           .milestones = {5, 15, 23},
+                           .fades = {{{"BKPowder4"}, {0.4, 0.4, 1}, {0.4, 0.4, 0.4}}},
+                           .markerStops = {{1.34, 0.6}, {4.42, 0.6}, {4.42, 0.6}},
+                           .endCount = 29,
+                           .then = [this] { PU7Kits_fun(); }});
 }
 
 Sequence L2Scene1S::offerFoam() {
@@ -221,10 +204,7 @@ Sequence L2Scene1S::PU7Kits_fun() {
   Bar2DM.moveLocalX(kMarkerStart, 0);
   co_await sendStickAway();
 
-  co_await celebrate("PopUpEndParticle7");
-  co_await shrinkPopUp("PopUp7", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle7", "PopUp7", 1.04);
   find("barBlushPu7").moveLocal({-0.12, -2.818}, 0.5, Ease::Linear);
   co_await wait(0.52);
 

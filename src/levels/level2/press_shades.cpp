@@ -259,10 +259,7 @@ Sequence L2Scene1S::closePalette() {
   const Object presser = find("EyeShadePresser");
   co_await sendAway(presser, -1.51, {1.67, 0.3, 0.37}, {6.68, 0.5, 0.63});
 
-  co_await celebrate("PopUpEndParticle3");
-  co_await shrinkPopUp("PopUp4", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle3", "PopUp4", 1.04);
   hide("RedKit");
   find("BarESPu4").moveLocal({1.17, -2.55}, 0.52, Ease::Linear);
   co_await wait(0.54);

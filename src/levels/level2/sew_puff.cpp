@@ -177,8 +177,7 @@ Sequence L2Scene1S::ScissorCutting_Wait() {
   co_await cutDisc("scissor2", "scissor2React", "puff1Cloth", "puff1CutCloth");
   co_await wait(0.1);
 
-  find("PopUp5Panel2").scaleTo({0, 0}, 0.8);
-  co_await wait(0.9);
+  co_await shrinkPopUp("PopUp5Panel2", 0.9, 0.8);
 
   arrive("PuffInnerCloth", {-0.02, 0.8}, 0.42);
   co_await wait(0.44);

@@ -279,10 +279,7 @@ Sequence L2Scene1S::FPPanel_Wait() {
   hide("KitCrushedPowder", "KitCFinalEmptyCap");
   co_await wait(0.24);
 
-  co_await celebrate("PopUpEndParticle6");
-  co_await shrinkPopUp("PopUp6", 1.04);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle6", "PopUp6", 1.04);
   find("barF2PU6").moveLocal({-0.11, -2.818}, 0.44, Ease::Linear);
   co_await wait(0.42);
 

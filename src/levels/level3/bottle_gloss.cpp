@@ -48,13 +48,8 @@ Sequence L3Scene1::FinalBowl_Wait() {
   tipOver("BowlFinal", {-0.76, 2.45}, -55.952);
   co_await wait(0.27);
 
-  play("FinalBowlParticle", "PourSound");
-  co_await wait(0.2);
-
-  find("FLipGlossGlitter").scaleY(0.89, 1.5);
-  co_await wait(1.5);
-
-  stop("FinalBowlParticle", "PourSound");
+  co_await pour("FinalBowlParticle", "PourSound", {0.2, 1.5},
+                [] { find("FLipGlossGlitter").scaleY(0.89, 1.5); });
   co_await wait(0.14);
 
   co_await sendAway("BowlFinal", 2.45, {-2.02, 0.34, 0.44}, {6.11, 0.52, 0.56});
@@ -91,12 +86,7 @@ Sequence L3Scene1::GlossFinalCap_Btn() {
   co_await wait(0.6);
 
   DepthMaskU.deactivate();
-  co_await celebrate("PopUpEndParticle4");
-
-  find("PopUp4").scaleTo({0, 0}, 1.1);
-  co_await wait(1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle4", "PopUp4", 1.05, 1.1);
   co_await wait(0.4);
 
   find("GlossBar").moveLocal({0.02, -3.22}, 0.61, Ease::Linear);

@@ -1,6 +1,4 @@
 // The child builds a rack from the cut card, puts the lid on the box, and sets two racks in it.
-#include <array>
-
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "levels/level3/l3_scene1.h"
@@ -9,37 +7,23 @@ namespace tv {
 namespace {
 
 const Hint kCutCardHint{"RacInd", "RacIndAnim"};
-const Hint kPieceHint{"BoxPartU2Ind", "BoxPartU2Anim"};
 const Hint kRackHint{"BoxPU1PartsInd", "BoxPU1PartsAnim"};
 const Hint kLidHint{"BoxUperInd", "BoxUperAnim"};
-const Hint kKitHint{"KitBarInd", "KitBarID"};
 
 constexpr Rect kOverBox = Rect::spanning(-1.68, 1.54, -0.19, 1.84);
 constexpr float kPieceTrayY = -3.709034;
 constexpr float kKitTrayY = -4.34;
 
-struct Piece {
-  const char* step;
-  const char* onTray;
-  const char* outline;
-  const char* fitted;
-};
-constexpr std::array<Piece, 3> kPieces = {{
-    {"BarP2_fun", "BarP2", "BoxPartU2React", "BoxPartU2"},
-    {"BarP3_fun", "BarP3", "BoxPartL1React", "BoxPartL1"},
-    {"BarP4_fun", "BarP4", "BoxPartL2React", "BoxPartL2"},
-}};
+const TraySet kPieces{{"BoxPartU2Ind", "BoxPartU2Anim"},
+                      {{"BarP2_fun", "BarP2", "BoxPartU2"},
+                       {"BarP3_fun", "BarP3", "BoxPartL1"},
+                       {"BarP4_fun", "BarP4", "BoxPartL2"}},
+                      "PlaceSound5"};
 
-struct Kit {
-  const char* step;
-  const char* onTray;
-  const char* outline;
-  const char* field;  // of the one in the box
-};
-constexpr std::array<Kit, 2> kKits = {{
-    {"KitBar1_fun", "KitBar1", "BoxKit1LReact", "BoxKitL"},
-    {"KitBar2_fun", "KitBar2", "BoxKit1RReact", "BoxKitR"},
-}};
+const TraySet kKits{{"KitBarInd", "KitBarID"},
+                    {{"KitBar1_fun", "KitBar1", "BoxKitL", "BoxKit1LReact"},
+                     {"KitBar2_fun", "KitBar2", "BoxKitR", "BoxKit1RReact"}},
+                    "PlaceSound6"};
 
 }  // namespace
 
@@ -49,29 +33,11 @@ void L3Scene1::setUpKitBox(Fields& fields) {
   bind("Rac_fun", &L3Scene1::Rac_fun);
   bind("BoxBtn_fun", &L3Scene1::BoxBtn_fun);
 
-  for (const Piece& piece : kPieces) {
-    const auto fit = [this, &piece] {
-      traceStep(piece.step);
-      play("PlaceSound5");
-      hide(piece.onTray);
-      show(piece.fitted);
-      if (++count3 == 3) RackComp_fun();
-    };
-    rule<L3SubScene1_Drag>(piece.onTray, fromTray(kPieceHint, piece.outline, fit));
-  }
+  trayRules<L3SubScene1_Drag>(kPieces, count3, [this] { RackComp_fun(); });
 
   rule<L3SubScene1_Drag>("BoxUper", hintedDrag(kLidHint, kOverBox, [this] { BoxKitComp_Wait(); }));
 
-  for (const Kit& kit : kKits) {
-    const auto place = [this, &kit, inBox = fields.object(kit.field)] {
-      traceStep(kit.step);
-      play("PlaceSound6");
-      hide(kit.onTray);
-      inBox.activate();
-      if (++count4 == 2) PopUp2_fun();
-    };
-    rule<L3SubScene1_Drag>(kit.onTray, fromTray(kKitHint, kit.outline, place));
-  }
+  trayRules<L3SubScene1_Drag>(kKits, count4, [this] { PopUp2_fun(); });
 }
 
 void L3Scene1::offerCutCard() { armTap("Rac", kCutCardHint); }
@@ -90,15 +56,14 @@ Sequence L3Scene1::Rac_fun() {
   find("BarBoxParts").moveLocal({1.37, kPieceTrayY}, 0.5, Ease::Linear);
   co_await wait(0.52);
 
-  kPieceHint.show();
-  for (const Piece& piece : kPieces) makeDraggable<L3SubScene1_Drag>(piece.onTray);
+  kPieces.offer<L3SubScene1_Drag>();
 }
 
 Sequence L3Scene1::RackComp_fun() {
   co_await wait(0.1);
 
   hide("BoxPartU1");
-  for (const Piece& piece : kPieces) hide(piece.fitted);
+  for (const TrayPiece& piece : kPieces.pieces) hide(piece.seat);
   find("BoxPU1Parts").moveLocal({7.17, 0}, 0);
   show("BoxUpperComp");
   find("BarBoxParts").moveLocal({9.96, kPieceTrayY}, 0.5, Ease::Linear);
@@ -145,8 +110,7 @@ Sequence L3Scene1::BoxKitComp_Wait() {
   find("BarKits").moveLocal({1.425, kKitTrayY}, 0.6, Ease::Linear);
   co_await wait(0.64);
 
-  kKitHint.show();
-  for (const Kit& kit : kKits) makeDraggable<L3SubScene1_Drag>(kit.onTray);
+  kKits.offer<L3SubScene1_Drag>();
 }
 
 // The tray leaves, and three lipsticks take their places in the left rack.

@@ -102,13 +102,11 @@ Sequence L3Scene1::Dish_Wait(Dish row) {
   tipOver(dish, row.pourAt, row.tilt);
   co_await wait(0.23);
 
-  play(row.particles, row.sound);
-  contents.fade(0.6, 1);
-  find(row.inPot).scaleTo({row.inPotScale, row.inPotScale}, 1.2);
-  co_await wait(1.2);
-
-  contents.fade(0, 0);
-  stop(row.particles, row.sound);
+  const auto fill = [contents, inPot = find(row.inPot), scale = row.inPotScale] {
+    contents.fade(0.6, 1);
+    inPot.scaleTo({scale, scale}, 1.2);
+  };
+  co_await pour(row.particles, row.sound, {0, 1.2}, fill, row.item.layers[1]);
   co_await wait(0.1);
 
   co_await sendAway(dish, row.leavingY, {row.backX, 0.34, 0.4}, {row.outX, 0.52, 0.56});
@@ -125,13 +123,9 @@ Sequence L3Scene1::CreamBtl_Wait() {
   tipOver("CreamBtl", {-0.491, 2.413}, -118.533);
   co_await wait(0.27);
 
-  play("CreamParticle", "PourSound");
-  co_await wait(0.25);
-
-  find("CPCream").scaleTo({1, 1}, 0.85);
-  co_await wait(0.85);
-
-  stop("CreamParticle", "PourSound");
+  co_await pour("CreamParticle", "PourSound", {0.25, 0.85}, [] {
+    find("CPCream").scaleTo({1, 1}, 0.85);
+  });
   co_await wait(0.1);
 
   co_await sendAway("CreamBtl", 2.413, {-1.246, 0.24, 0.4}, {5.8, 0.52, 0.56});

@@ -65,15 +65,8 @@ void L3Scene1::Glosses_btn() {
 
 // The other three glosses pop up, one after another.
 Sequence L3Scene1::wait1() {
-  play("ShineParticlesP1");
-  co_await wait(0.15);
-
-  PanelTick.activate();
-  Obj_1.scaleTo({1, 1}, 0);
-  for (int part = 0; part < 3; ++part) {
-    Obj_1.child(part).scaleTo({1, 1}, 0.15, Ease::InBounce);
-    co_await wait(0.15);
-  }
+  const InTurn turn{"ShineParticlesP1", 0.15, Ease::InBounce, {0.15, 0.15}};
+  co_await popUpInTurn(&Obj_1, PanelTick, turn);
 }
 
 void L3Scene1::BlushOn_btn() {
@@ -90,10 +83,8 @@ void L3Scene1::BlushOn_btn() {
 
 // The compact has jumped up, and drops back to its place.
 Sequence L3Scene1::wait2() {
-  play("Star4ParticlesP2");
-  co_await wait(0.4);
+  co_await sparkle("Star4ParticlesP2", 0.4, PanelTick);
 
-  PanelTick.activate();
   Obj_2.moveLocal({2.62961, -1.3377}, 0.25, Ease::OutBounce);
   co_await wait(0.2);
 
@@ -114,15 +105,8 @@ void L3Scene1::Mascara_btn() {
 
 // The other two mascaras pop up.
 Sequence L3Scene1::wait3() {
-  play("Shine3ParticlesP3");
-  co_await wait(0.15);
-
-  PanelTick.activate();
-  Obj_3.scaleTo({1, 1}, 0);
-  Obj_3.child(0).scaleTo({1, 1}, 0.15, Ease::OutBounce);
-  co_await wait(0.15);
-
-  Obj_3.child(1).scaleTo({1, 1}, 0.15, Ease::OutBounce);
+  const InTurn turn{"Shine3ParticlesP3", 0.15, Ease::OutBounce, {0.15}};
+  co_await popUpInTurn(&Obj_3, PanelTick, turn);
 }
 
 void L3Scene1::BoxL3_btn() {
@@ -140,10 +124,8 @@ void L3Scene1::BoxL3_btn() {
 
 // The box settles, and its badge and clasp pop up.
 Sequence L3Scene1::wait4() {
-  play("Shine4ParticlesP4");
-  co_await wait(0.3);
+  co_await sparkle("Shine4ParticlesP4", 0.3, PanelTick);
 
-  PanelTick.activate();
   Obj_4.child(1).setScale({1, 1});
   for (const Object& part : {Obj_4.child(0), Obj_4.child(2), Obj_4}) {
     part.scaleTo({1, 1}, 0.3, Ease::OutBounce);

@@ -42,20 +42,69 @@ class L3Scene1 : public LevelController, public DepthMasks {
   void configure(Fields& fields) override;
   void update() override;
 
+  // What the tests start and look at, and the rows of the tasks' tables.
   // clear_table.cpp
   struct Rubbish;
+  Sequence DustClean_fun();
+
+  // pack_white_box.cpp
+  struct WornThing;
+  int count5 = 0;  // glosses packed
+
+  // cut_card.cpp
+  Sequence Popup1_fun();
+  Sequence ScaleHT_Wait();
+
+  // mend_lipstick.cpp
+  Sequence Switch_Wait();
+  Sequence LSInner_Wait();
+  StrokeCounter helper1;  // the towel
+  Object PopUp3;
+
+  // cook_lipstick.cpp
+  struct Dish;
+  Sequence StoveButtonUp1_btn();
+  StrokeCounter helper3;  // stirring until it melts
+
+  // mix_gloss.cpp
+  struct Bottle;
+  Sequence ESKitPU4_Wait();
+  Sequence KnifePU4_Wait();
+  StrokeCounter helper5;  // stirring the gloss
+
+  // bake_wax.cpp
+  Sequence PopUp5_fun();
+  Sequence CleaningBrush_PU5();
+
+  // set_flower.cpp
+  Sequence bringFlower();
+
+  // wash_mascara.cpp
+  Sequence PopUp6_fun();
+  Sequence Mascara1_Wait();
+
+  // refill_mascara.cpp
+  struct Trial;
+
+  // decorate.cpp
+  using DesignPlaces = std::array<std::vector<Vec2>, 4>;  // of a copy and its parts, by design
+  Object MainPanel;
+
+  // The roots of the level's parts.
+  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
+
+ private:
+  // clear_table.cpp
   void setUpClearing();
   void pollGates();
   Sequence opening() override;
   Sequence Rubbish_Wait(Rubbish row);
-  Sequence DustClean_fun();
   int count1 = 0;          // things in the bin
   bool CheckUD1 = false;   // waiting for the bin to fill
   bool DustCheck = false;  // waiting for the last spot
   DustSpots dust;
 
   // pack_white_box.cpp
-  struct WornThing;
   void setUpPacking();
   template <class DragClass>
   void packingRules(std::span<const WornThing> things, int& count, Sequence (L3Scene1::*next)());
@@ -63,17 +112,14 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Sequence On_SubScene5();
   Sequence On_SubScene6();
   Sequence Pack_Wait(WornThing row, std::function<void()> packed);
-  int count5 = 0;  // glosses packed
   int count7 = 0;  // creams and lipsticks packed
   int count9 = 0;  // mascaras packed
 
   // cut_card.cpp
   void setUpCard(Fields& fields);
-  Sequence Popup1_fun();
   Sequence Scale_Wait();
   Sequence Pencil_Wait();
   Sequence LIPU1_Wait();
-  Sequence ScaleHT_Wait();
   void offerPencil();
   Sequence L1Vertical_Wait();
   Sequence L2Vertical_Wait();
@@ -104,16 +150,12 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Sequence LScap_btn();
   Sequence LipstickFront_btn();
   Sequence lipstick_up();
-  Sequence Switch_Wait();
   void meltStump(const Object& dryer);
   Sequence Dryer_Wait();
-  Sequence LSInner_Wait();
   Sequence LSMeltClean_Wait();
   Sequence InnerLS_up();
   FlipLoop UppercapFlip_fun, LSCompFlip_fun;
   WipeGesture stumpMelt;
-  StrokeCounter helper1;  // the towel
-  Object PopUp3;
 
   // refill_lipstick.cpp
   void setUpRefilling(Fields& fields);
@@ -137,33 +179,26 @@ class L3Scene1 : public LevelController, public DepthMasks {
   FlipLoop LSPU3CompFlip_fun;  // its stop flag is `HelperFlipPU3`
 
   // cook_lipstick.cpp
-  struct Dish;
   void setUpCooking(Fields& fields);
   Sequence bringStove();
   Sequence Dish_Wait(Dish row);
   Sequence CreamBtl_Wait();
-  Sequence StoveButtonUp1_btn();
   Sequence putStickAway(Object stick, FlipLoop* sway, double thenWait);
   Sequence Mixing_fun();
   Sequence ColorBtl_Wait();
   Sequence Mixture2_fun();
-  StrokeCounter helper3;         // stirring until it melts
   StrokeCounter helper4;         // stirring the colour in
   FlipLoop Mixture1PU3Flip_fun;  // started as `mixanim1_drag`, stopped as `mixture_helper3`
   FlipLoop Mixture2PU3Flip_fun;  // started as `mixanim2_drag`, stopped as `mixture_helper4`
 
   // mix_gloss.cpp
-  struct Bottle;
   void setUpGlossMixing(Fields& fields);
   Sequence PopUp4_fun();
   Sequence Gloss_btn();
   Sequence bringIngredient(const Ingredient* ingredient);
   Sequence Bottle_Wait(Bottle row);
-  Sequence ESKitPU4_Wait();
-  Sequence KnifePU4_Wait();
   Sequence MixturePU4_fun();
   WipeGesture pinkPowder;       // its progress is `x3`
-  StrokeCounter helper5;        // stirring the gloss
   FlipLoop MixturePU4Flip_fun;  // started as `mixanim4_drag`, stopped as `mixture_helper5`
 
   // bottle_gloss.cpp
@@ -178,9 +213,7 @@ class L3Scene1 : public LevelController, public DepthMasks {
 
   // bake_wax.cpp
   void setUpBaking(Fields& fields);
-  Sequence PopUp5_fun();
   Sequence LSPU5Cap_Btn();
-  Sequence CleaningBrush_PU5();
   Sequence Spoon_Wait();
   Sequence BowlSpoon_Wait();
   Sequence BowlOven_Wait();
@@ -197,7 +230,6 @@ class L3Scene1 : public LevelController, public DepthMasks {
 
   // set_flower.cpp
   void setUpFlowerSetting();
-  Sequence bringFlower();
   Sequence FlowerPicker_Wait();
   Sequence LSFlower_Wait();
   Sequence BowlLSLiq_Wait();
@@ -210,9 +242,7 @@ class L3Scene1 : public LevelController, public DepthMasks {
 
   // wash_mascara.cpp
   void setUpMascaraWash(Fields& fields);
-  Sequence PopUp6_fun();
   Sequence WaterJug_Wait();
-  Sequence Mascara1_Wait();
   Sequence WetMascara_fun();
   Sequence TowlPU6_fun();
   static constexpr Vec2 kMascaraRest{0.11, -0.58};
@@ -221,7 +251,6 @@ class L3Scene1 : public LevelController, public DepthMasks {
   StrokeCounter helper8;  // the towel
 
   // refill_mascara.cpp
-  struct Trial;
   void setUpMascaraRefill();
   static void offerMascaraCap(const char* cap);
   Sequence MascaraCap_fun();
@@ -236,7 +265,6 @@ class L3Scene1 : public LevelController, public DepthMasks {
   int count10 = 0;       // mascaras on the shelf
 
   // decorate.cpp
-  using DesignPlaces = std::array<std::vector<Vec2>, 4>;  // of a copy and its parts, by design
   void setUpDecorating(Fields& fields);
   Sequence Panels_fun();
   void Glosses_btn();
@@ -247,15 +275,12 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Sequence wait2();
   Sequence wait3();
   Sequence wait4();
-  Object MainPanel, PanelTick;
   Object LipGloss_template, BlushOn_template, Mascara_template, BoxL3_template;
+  Object PanelTick;
   Object Obj_1, Obj_2, Obj_3, Obj_4;  // the newest copy of each of those
   DesignPlaces glossPlaces, boxPlaces;
 
   static constexpr int kDimOrder = 13;
-
-  // The roots of the level's parts.
-  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
 };
 
 void addLevel3Components(ComponentRegistry& registry);

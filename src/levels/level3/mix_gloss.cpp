@@ -163,13 +163,10 @@ Sequence L3Scene1::Bottle_Wait(Bottle row) {
   tipOver(bottle, row.pourAt, row.tilt);
   co_await wait(0.27);
 
-  play("PourSound", row.particles);
-  co_await wait(row.lead);
-
-  find(row.inBowl).scaleTo({row.inBowlScale, row.inBowlScale}, 0.95);
-  co_await wait(0.95);
-
-  stop(row.particles, "PourSound");
+  const auto fill = [inBowl = row.inBowl, scale = row.inBowlScale] {
+    find(inBowl).scaleTo({scale, scale}, 0.95);
+  };
+  co_await pour(row.particles, "PourSound", {row.lead, 0.95}, fill);
   co_await wait(row.settle);
 
   co_await sendAway(bottle, row.pourAt.y, {row.backX, 0.24, 0.4}, {row.outX, 0.52, 0.56});

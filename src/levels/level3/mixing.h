@@ -13,7 +13,7 @@
 namespace tv {
 
 // Every stirring takes the same number of strokes.
-constexpr std::array<int, 4> kStirMilestones{7, 24, 42, 57};
+inline const std::vector<int> kStirMilestones{7, 24, 42, 57};
 constexpr int kStirStrokes = 67;
 
 // Short strokes count (`threshold1`), and the marker moves faster.

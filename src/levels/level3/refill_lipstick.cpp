@@ -126,13 +126,8 @@ Sequence L3Scene1::BowlFinalMix_Wait() {
   tipOver("BowlFinalMix", {-1.28, 1.62}, -48.184);
   co_await wait(0.24);
 
-  play("PinkMixParticle", "PourSound");
-  co_await wait(0.25);
-
-  find("LSPinkFill").fade(1, 1.5);
-  co_await wait(1.5);
-
-  stop("PinkMixParticle", "PourSound");
+  co_await pour("PinkMixParticle", "PourSound", {0.25, 1.5},
+                [] { find("LSPinkFill").fade(1, 1.5); });
   co_await wait(0.08);
 
   co_await sendAway("BowlFinalMix", 1.62, {-1.94, 0.35, 0.43}, {7.05, 0.52, 0.52});
@@ -194,10 +189,7 @@ Sequence L3Scene1::InnerLSPU3_up() {
   deactivate(DepthMaskU, DepthMaskD);
   co_await wait(0.25);
 
-  co_await celebrate("PopUpEndParticle3");
-  co_await shrinkPopUp("PopUp3", 1.1);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle3", "PopUp3", 1.1);
   for (int place = 4; place <= 9; ++place) show(fmt::format("BoxKit1L{}", place));
   for (int place = 1; place <= 9; ++place) show(fmt::format("BoxKit1R{}", place));
   co_await wait(0.27);

@@ -18,14 +18,12 @@ struct L3Scene1::Trial {
   float L3Scene1::*length;
   Hint hint;
   double beforeBrush;  // the pause between the paper's arrival and the brush's
+
+  // Its rows, which may point into the controller.
+  static const Trial kEmpty, kFull;
 };
 
 namespace {
-
-const L3Scene1::Trial kEmptyTrial{"Paper1PU6",   "BrushMascaraLine1",           "MascaraLine1",
-                                  &L3Scene1::y3, {"BrushML1Ind", "BrushML1ID"}, 0.4};
-const L3Scene1::Trial kFullTrial{"Paper2PU6",   "BrushMascaraLine2",           "MascaraLine2",
-                                 &L3Scene1::y4, {"BrushML2Ind", "BrushML2ID"}, 0.1};
 
 const Hint kCapHint{"MacaraCapInd", "MacaraCapID"};
 const Hint kBottleHint{"BtlPU6Ind", "BtlPU6ID"};
@@ -54,16 +52,24 @@ constexpr std::array<Growth, 9> kLineGrowth{{{0.2, 0.1},
 
 }  // namespace
 
+const L3Scene1::Trial L3Scene1::Trial::kEmpty{
+    "Paper1PU6",   "BrushMascaraLine1",           "MascaraLine1",
+    &L3Scene1::y3, {"BrushML1Ind", "BrushML1ID"}, 0.4};
+
+const L3Scene1::Trial L3Scene1::Trial::kFull{
+    "Paper2PU6",   "BrushMascaraLine2",           "MascaraLine2",
+    &L3Scene1::y4, {"BrushML2Ind", "BrushML2ID"}, 0.1};
+
 void L3Scene1::setUpMascaraRefill() {
   bind("MascaraCap_fun", &L3Scene1::MascaraCap_fun);
   bind("CapMascara_btn", &L3Scene1::CapMascara_btn);
 
-  rule<L3SubScene6_Drag>(kEmptyTrial.brush,
-                         hintedDrag(kEmptyTrial.hint, kOverPaper, [this] { MascaraLine1_Wait(); }));
+  rule<L3SubScene6_Drag>(Trial::kEmpty.brush, hintedDrag(Trial::kEmpty.hint, kOverPaper,
+                                                         [this] { MascaraLine1_Wait(); }));
   rule<L3SubScene6_Drag>("BottleBackPU6", outlinedDrag(kBottleHint, "BottlePlace", kOverTube,
                                                        [this] { BottlePU6_Wait(); }));
-  rule<L3SubScene6_Drag>(kFullTrial.brush,
-                         hintedDrag(kFullTrial.hint, kOverPaper, [this] { MascaraLine2_Wait(); }));
+  rule<L3SubScene6_Drag>(Trial::kFull.brush, hintedDrag(Trial::kFull.hint, kOverPaper,
+                                                        [this] { MascaraLine2_Wait(); }));
 
   trayRules<L3SubScene6_Drag>(kMascaras, count10, [this] { Panels_fun(); });
 }
@@ -79,7 +85,7 @@ Sequence L3Scene1::MascaraCap_fun() {
   co_await wait(0.1);
 
   co_await sendAway(MascaraPU6, kMascaraRest.y, {-0.93, 0.35, 0.43}, {6.32, 0.52, 0.58});
-  co_await bringPaper(kEmptyTrial);
+  co_await bringPaper(Trial::kEmpty);
 }
 
 Sequence L3Scene1::bringPaper(Trial trial) {
@@ -128,8 +134,8 @@ Sequence L3Scene1::clearPaper(Trial trial) {
 
 // The line is a poor one, so the mascara comes back open to be refilled.
 Sequence L3Scene1::MascaraLine1_Wait() {
-  co_await drawLine(kEmptyTrial);
-  co_await clearPaper(kEmptyTrial);
+  co_await drawLine(Trial::kEmpty);
+  co_await clearPaper(Trial::kEmpty);
   co_await wait(0.08);
 
   hide("MascaraFullCap");
@@ -155,14 +161,10 @@ Sequence L3Scene1::BottlePU6_Wait() {
   tipOver("BottleBackPU6", kPouring, 113.456);
   co_await wait(0.27);
 
-  play("BottleParticles", "WaterS");
-  co_await wait(0.1);
-
-  find("BottlePU6Water").fade(0, 1.5);
-  find("InkInTube").scaleY(1, 1.5, Ease::Linear);
-  co_await wait(1.3);
-
-  stop("BottleParticles", "WaterS");
+  co_await pour("BottleParticles", "WaterS", {0.1, 1.3}, [] {
+    find("BottlePU6Water").fade(0, 1.5);
+    find("InkInTube").scaleY(1, 1.5, Ease::Linear);
+  });
   co_await wait(0.1);
 
   co_await sendAway("BottleBackPU6", kPouring.y, {-0.57, 0.35, 0.44}, {6.29, 0.52, 0.52});
@@ -195,15 +197,15 @@ Sequence L3Scene1::CapMascara_btn() {
   MascaraPU6.moveLocal({6.32, kMascaraRest.y}, 0.54, Ease::Linear);
   co_await wait(0.63);
 
-  co_await bringPaper(kFullTrial);
+  co_await bringPaper(Trial::kFull);
 }
 
 // Now the line is rich: the mascara takes its bow, and the tray comes.
 Sequence L3Scene1::MascaraLine2_Wait() {
-  co_await drawLine(kFullTrial);
+  co_await drawLine(Trial::kFull);
 
   find("PortraitSmile").fade(1, 0.2);
-  co_await clearPaper(kFullTrial);
+  co_await clearPaper(Trial::kFull);
   co_await wait(0.1);
 
   show("MascaraBow");

@@ -166,10 +166,7 @@ Sequence L3Scene1::InnerLSPU5_up() {
   find("LipstickGlow").scaleTo({1, 1}, 0.6);
   co_await wait(0.63);
 
-  co_await celebrate("PopUpEndParticle5");
-  co_await shrinkPopUp("PopUp5", 1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle5", "PopUp5", 1.05);
   co_await wait(0.2);
 
   find("KitsScene5Bar").moveLocal({0.02, -3.22}, 0.61, Ease::Linear);

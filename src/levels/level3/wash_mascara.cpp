@@ -96,13 +96,9 @@ Sequence L3Scene1::WaterJug_Wait() {
   tipOver("WaterJug", {1.72, 1.24}, 51.493);
   co_await wait(0.27);
 
-  play("WaterJugParticle", "WaterS");
-  co_await wait(0.2);
-
-  find("BowlWater6").scaleTo({1, 1}, 1.3);
-  co_await wait(1.3);
-
-  stop("WaterJugParticle", "WaterS");
+  co_await pour("WaterJugParticle", "WaterS", {0.2, 1.3}, [] {
+    find("BowlWater6").scaleTo({1, 1}, 1.3);
+  });
   co_await wait(0.14);
 
   co_await sendAway("WaterJug", 1.24, {0.59, 0.34, 0.44}, {5.87, 0.52, 0.57});

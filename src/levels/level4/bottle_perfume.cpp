@@ -135,15 +135,11 @@ Sequence L4Scene1::Bowl2_Wait() {
   tipOver(bowl, {0.81, 2.21}, 58.309);
   co_await wait(0.27);
 
-  play("2BowlBackPU3Particle", "WaterS");
-  co_await wait(0.15);
-
-  find("Perfume3Liquid1").scaleTo({0.96, 1}, 1.8);
-  mixture.fade(0.3, 0.9);
-  co_await wait(1.8);
-
-  mixture.fade(0, 0);
-  stop("2BowlBackPU3Particle", "WaterS");
+  const auto fill = [mixture] {
+    find("Perfume3Liquid1").scaleTo({0.96, 1}, 1.8);
+    mixture.fade(0.3, 0.9);
+  };
+  co_await pour("2BowlBackPU3Particle", "WaterS", {0.15, 1.8}, fill, "2PU3BowlLiquid2");
   co_await wait(0.14);
 
   co_await sendAway(bowl, 2.21, {-0.51, 0.24, 0.4}, {6.74, 0.52, 0.56});
@@ -237,13 +233,8 @@ Sequence L4Scene1::waterJug_Wait() {
   tipOver(jug, {1.49, 1.5}, 55.196);
   co_await wait(0.27);
 
-  play("WJParticles", "WaterS");
-  co_await wait(0.15);
-
-  find("Perfume3Liquid2").fade(1, 1.15);
-  co_await wait(1.15);
-
-  stop("WJParticles", "WaterS");
+  co_await pour("WJParticles", "WaterS", {0.15, 1.15},
+                [] { find("Perfume3Liquid2").fade(1, 1.15); });
   co_await wait(0.14);
 
   co_await sendAway(jug, 1.5, {-0.74, 0.35, 0.45}, {6.83, 0.52, 0.56});
@@ -258,11 +249,7 @@ Sequence L4Scene1::AddWater2_btn() {
 Sequence L4Scene1::FinalPerfume3_Wait() {
   co_await capAndRock("Cap2PU3", kLastRocking);
 
-  co_await celebrate("PopUpEndParticle2");
-
-  co_await shrinkPopUp("PopUp3", 1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle2", "PopUp3", 1.05);
   find("Perfume6").setSprite(resourceSprite("Perfume6Res"));
   co_await wait(0.2);
 

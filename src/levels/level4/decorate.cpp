@@ -43,10 +43,8 @@ void L4Scene1::Perfume5_btn() {
 }
 
 Sequence L4Scene1::wait1() {
-  play("ShineParticlesP1");
-  co_await wait(0.45);
+  co_await sparkle("ShineParticlesP1", 0.45, PanelTick);
 
-  PanelTick.activate();
   Obj_1.moveLocal({-0.6506585, 1.450637}, 0.3, Ease::OutBounce);
   Obj_1.scaleTo({1, 1}, 0.3);
 }
@@ -72,10 +70,8 @@ void L4Scene1::Perfume9_btn() {
 }
 
 Sequence L4Scene1::wait3() {
-  play("Shine4ParticlesP4");
-  co_await wait(0.32);
+  co_await sparkle("Shine4ParticlesP4", 0.32, PanelTick);
 
-  PanelTick.activate();
   Obj_3.moveLocal({0.8793416, -0.05936289}, 0.4, Ease::OutBounce);
   Obj_3.scaleTo({1, 1}, 0.4, Ease::OutBounce);
 }

@@ -22,6 +22,44 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void configure(Fields& fields) override;
   void update() override;
 
+  // What the tests start and look at, and the rows of the tasks' tables.
+  // mix_perfume.cpp
+  Sequence OrangeBtl_Wait();
+  Sequence Dropper_Wait();
+  StrokeCounter stirring;
+
+  // bin_leftovers.cpp
+  struct Leftover;
+  static void armLeftovers();
+
+  // fill_reed_vase.cpp
+  Sequence PlierOpen_Wait();
+  Sequence VaseStick3_Btn();
+  Object Ribbon_Panel, RibbonTick;
+
+  // make_band.cpp
+  Sequence Strip_btn();
+  Sequence Scissor2US_Wait();
+
+  // make_trimmings.cpp
+  Sequence GoldOval_Wait();
+  Sequence GoldOvalBar2_Wait();
+
+  // pick_flowers.cpp
+  Sequence Sun_Wait();
+  int count6 = 0;  // flowers in the basket
+
+  // steep_flowers.cpp
+  Sequence Perfume6Comp_Btn();
+  Object MainPanel;
+
+  // decorate.cpp
+  Object PanelTick;
+
+  // The roots of the level's parts.
+  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
+
+ private:
   // tidy_table.cpp
   void setUpTidying();
   Sequence opening() override;
@@ -47,10 +85,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void setUpStirring(const Object& stick);
   Sequence On_SubScene3();
   Sequence Perfume6PU_fun();
-  Sequence OrangeBtl_Wait();
   Sequence WaterJar_Wait();
-  Sequence Dropper_Wait();
-  StrokeCounter stirring;
   FlipLoop mixtureFlip;
 
   // bottle_perfume.cpp
@@ -69,9 +104,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Object Perfume3;  // the bottle in the pop-up
 
   // bin_leftovers.cpp
-  struct Leftover;
   void setUpLeftovers();
-  static void armLeftovers();
   Sequence binLeftover(Leftover leftover);
   Sequence PopUp4_fun();
   int count7 = 0;  // leftovers in the bin
@@ -82,15 +115,13 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Sequence Perfume7PU_fun();
   Sequence VaseCap1Btn_fun();
   Sequence Knife_Wait();
-  Sequence PlierOpen_Wait();
   Sequence VaseStick_Btn();
-  Sequence VaseStick3_Btn();
   Sequence RibbonPanel_fun();
   void Ribbon_btn();
   Sequence wait4();
   void RibbonTick_Btn();
   Sequence Wait_RibbonTick();
-  Object Ribbon_prefab, Ribbon_Panel, RibbonTick;
+  Object Ribbon_prefab;
   Object Obj_4;    // the newest ribbon
   int x = 0;       // dry sticks in the vase
   int x1 = 0;      // new sticks in the vase
@@ -100,17 +131,13 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void setUpBand();
   Sequence On_SubScene5();
   Sequence PopUp5();
-  Sequence Strip_btn();
   Sequence Scissor1LS_Wait();
-  Sequence Scissor2US_Wait();
   Sequence PinkStrip3_Wait();
   WipeGesture threadWrap{.sprites = {"PinkStrip3"}, .alphaStep = 0.003F, .progressStep = 0.00299F};
   int count2 = 0;  // caps on the band
 
   // make_trimmings.cpp
   void setUpTrimmings();
-  Sequence GoldOval_Wait();
-  Sequence GoldOvalBar2_Wait();
   Sequence GoldOvalComp_Wait();
   void windWool(const Object& wool);
   Sequence wool_Wait();
@@ -129,9 +156,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Sequence VaseCap_Btn();
   Sequence MovVasePU6_Wait();
   Sequence Vase2In_Wait();
-  Sequence Sun_Wait();
   Sequence FlowersCollected_Wait();
-  int count6 = 0;  // flowers in the basket
 
   // steep_flowers.cpp
   void setUpFlowerPerfume(Fields& fields);
@@ -143,9 +168,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Sequence AlmondBtl_Wait();
   Sequence PerfumeJar_Wait();
   Sequence FinalCapPU6_Wait();
-  Sequence Perfume6Comp_Btn();
   Object JarBack6;
-  Object MainPanel;
 
   // decorate.cpp
   void setUpDecorating(Fields& fields);
@@ -157,13 +180,9 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Sequence wait1();
   Sequence wait2();
   Sequence wait3();
-  Object PanelTick;
   Object Perfume5_prefab, Perfume8_prefab, Perfume9_prefab;
   Object Obj_1, Obj_2, Obj_3;  // the newest copy of each
   std::vector<Vec2> Necklace_Pos;
-
-  // The roots of the level's parts.
-  Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
 };
 
 void addLevel4Components(ComponentRegistry& registry);

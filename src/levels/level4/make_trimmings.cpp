@@ -208,11 +208,7 @@ Sequence L4Scene1::PopUp6_Fun() {
   find("Perfume5FBar").moveLocal({7.76, -3.17}, 0.55, Ease::Linear);
   co_await wait(0.75);
 
-  co_await celebrate("PopUpEndParticle3");
-
-  co_await shrinkPopUp("PopUp5", 1.05);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle3", "PopUp5", 1.05);
   co_await wait(0.12);
 
   hide("P8");

@@ -133,12 +133,7 @@ Sequence L4Scene1::FinalRibbon2_Wait() {
   DepthMaskL.deactivate();
   co_await wait(0.24);
 
-  co_await celebrate("PopUpEndParticle1");
-
-  find("PopUp2").scaleTo({0, 0}, 0.9, Ease::Linear);
-  co_await wait(0.97);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle1", "PopUp2", 0.97, 0.9, Ease::Linear);
   find("Perfume1").setSprite(resourceSprite("Perfume1Res"));
   co_await wait(0.16);
 

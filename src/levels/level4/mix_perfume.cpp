@@ -84,13 +84,9 @@ Sequence L4Scene1::OrangeBtl_Wait() {
   tipOver(bottle, {0.92, 0.19}, 111.311);
   co_await wait(0.27);
 
-  play("PourSound", "OrangeBtlParticle");
-  co_await wait(0.2);
-
-  find("PU3BowlLiquid1").scaleTo({1, 1}, 1.5);
-  co_await wait(1.5);
-
-  stop("OrangeBtlParticle", "PourSound");
+  co_await pour("OrangeBtlParticle", "PourSound", {0.2, 1.5}, [] {
+    find("PU3BowlLiquid1").scaleTo({1, 1}, 1.5);
+  });
   co_await wait(0.14);
 
   co_await sendAway(bottle, 0.19, {-0.15, 0.24, 0.4}, {6.44, 0.52, 0.6});
@@ -111,15 +107,11 @@ Sequence L4Scene1::WaterJar_Wait() {
   tipOver(jar, {-0.94, 0.17}, -121.811);
   co_await wait(0.27);
 
-  play("WaterBtlSound", "WaterJarParticle");
-  co_await wait(0.15);
-
-  find("PU3BowlLiquid2").fade(1, 1.8);
-  find("JarWater").fade(0.3, 0.9);
-  co_await wait(1.8);
-
-  find("JarWater").fade(0, 0);
-  stop("WaterJarParticle", "WaterBtlSound");
+  const auto fill = [] {
+    find("PU3BowlLiquid2").fade(1, 1.8);
+    find("JarWater").fade(0.3, 0.9);
+  };
+  co_await pour("WaterJarParticle", "WaterBtlSound", {0.15, 1.8}, fill, "JarWater");
   co_await wait(0.14);
 
   co_await sendAway(jar, 0.17, {-1.56, 0.24, 0.4}, {6.36, 0.52, 0.56});

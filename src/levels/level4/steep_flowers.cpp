@@ -179,15 +179,11 @@ Sequence L4Scene1::BtlPU6_Wait() {
 
   water.setOrder(25);
   bottle.setOrder(27);
-  play("BtlPU6Particles", "WaterS");
-  co_await wait(0.28);
-
-  water.fade(0.4, 1.2);
-  find("jar-water").fade(1, 1.5);
-  co_await wait(1.5);
-
-  water.fade(0, 0);
-  stop("BtlPU6Particles", "WaterS");
+  const auto fill = [water] {
+    water.fade(0.4, 1.2);
+    find("jar-water").fade(1, 1.5);
+  };
+  co_await pour("BtlPU6Particles", "WaterS", {0.28, 1.5}, fill, "BtlBackPU6");
   for (const Afloat& afloat : kAfloat) {
     const Object flower = find(afloat.flower);
     flower.moveLocal(afloat.place, 0);
@@ -262,13 +258,9 @@ Sequence L4Scene1::PerfumeJar_Wait() {
   jar.rotate(123.335, 0.24, Ease::Linear);
   co_await wait(0.25);
 
-  play("PerfumeJarParticles", "WaterS");
-  co_await wait(0.28);
-
-  find("PU6Vase4Water").scaleTo({1.53, 1.53}, 1.5);
-  co_await wait(1.5);
-
-  stop("PerfumeJarParticles", "WaterS");
+  co_await pour("PerfumeJarParticles", "WaterS", {0.28, 1.5}, [] {
+    find("PU6Vase4Water").scaleTo({1.53, 1.53}, 1.5);
+  });
   co_await wait(0.1);
 
   co_await sendAway(jar, 1.732, {-0.77, 0.35, 0.45}, {6.63, 0.52, 0.56});
@@ -301,12 +293,7 @@ Sequence L4Scene1::Perfume6Comp_Btn() {
   co_await wait(0.2);
 
   hide("Vase2");
-  co_await celebrate("PopUpEndParticle4");
-
-  find("4PopUp6").scaleTo({0, 0}, 1.2);
-  co_await wait(1.22);
-
-  DimScreen.deactivate();
+  co_await closePopUp("PopUpEndParticle4", "4PopUp6", 1.22, 1.2);
   hide("P9", "P9Liquid", "P9Cap");
   show("Perfume9");
   co_await wait(0.6);
