@@ -50,14 +50,20 @@ class Scene1Script : public LevelController {
   struct DirtyBrush;
   Sequence BrushBox_Wait();
 
+  // soak_brushes.cpp
+  Sequence BtlVin_Wait();
+  Sequence Jug1_Wait();
+
   // swish_brushes.cpp
   Sequence DirtBrushesCleaning();
 
   // rinse_brushes.cpp
+  Sequence TapBtn_fun();
   Object Panel1;  // the soaking pop-up, with its tools
   Object p3;      // the towel pop-up
 
   // dry_brushes.cpp
+  Sequence DryerOut_fun();
   Sequence layBrushOnTowel(std::size_t index);
   float x10 = 0;  // how much of the drying is done
 
@@ -65,6 +71,7 @@ class Scene1Script : public LevelController {
   struct BrokenBrush;
 
   // wash_brush_sponges.cpp
+  Sequence B2SpongeOut_Wait();
   struct BrushWash;
   Sequence Sponge1_Wait();
 
@@ -76,10 +83,12 @@ class Scene1Script : public LevelController {
   Sequence SpongeBrushBOut_Fun();
 
   // towel_blenders.cpp
+  Sequence TowelBtn();
   Sequence bringTowel();
   Sequence AfterTowelSwipe_fun();
 
   // repair_holders.cpp
+  Sequence BH2Complete_Wait();
   struct SpongeHolder;
   Sequence BrushHBtnPu8();
 
@@ -110,11 +119,9 @@ class Scene1Script : public LevelController {
 
   // soak_brushes.cpp
   void setUpSoaking();
-  Sequence Jug1_Wait();
   Sequence Bottle1_Wait();
   Sequence Drop0Btn();
   Sequence VinegarBtltn();
-  Sequence BtlVin_Wait();
   Sequence dipBrush(std::size_t index);
   int b = 0;  // dirty brushes in the jar
 
@@ -126,7 +133,6 @@ class Scene1Script : public LevelController {
   void setUpRinsing(Fields& fields);
   Sequence PopUp2_fun();
   Sequence JarP2_btn();
-  Sequence TapBtn_fun();
   Object JarFP2;      // the jar at the sink
   Object DepthMask1;  // keeps that jar inside the panel's frame
   Object DepthMask2;  // the same for the brushes on their way into the sink
@@ -143,7 +149,6 @@ class Scene1Script : public LevelController {
   Sequence Dryer_Fun();
   void blowDry(const Object& dryer);
   void dryBrush(TowelBrush& brush);
-  Sequence DryerOut_fun();
   std::array<TowelBrush, 4> towelBrushes;
   int b1 = 0;  // brushes on the towel
   int b2 = 0;  // brushes dried; 5 once the dryer is leaving
@@ -174,7 +179,6 @@ class Scene1Script : public LevelController {
   Sequence rinseMendedBrush(const BrushWash* wash);
   Sequence takeAwayDryBrush(const BrushWash* wash);
   Sequence B1SpongeOut_Wait();
-  Sequence B2SpongeOut_Wait();
   int a4 = 0, a5 = 0;  // 1 once that brush's bottle has squirted
   WipeGesture x1, x2;  // the first brush's soap and water drops
   WipeGesture x3, x4;  // the second brush's
@@ -207,7 +211,6 @@ class Scene1Script : public LevelController {
   void rubTowel(const Object& handle);
   void restTowel();
   Sequence TowelOpen_Wait();
-  Sequence TowelBtn();
   Object SpongeBarPu7;                  // the tray
   Object Pu7Blender1, Pu7Blender2;      // on the tray
   Object Blender1Towel, Blender2Towel;  // on the open towel
@@ -223,7 +226,6 @@ class Scene1Script : public LevelController {
   Sequence offerHolderSponge(const SpongeHolder* holder);
   Sequence dropOldPieces(const SpongeHolder* holder);
   Sequence BH1Complete_Wait();
-  Sequence BH2Complete_Wait();
   Object brokenSpongeHold1, brokenSpongeHold2;
   WipeGesture x8, x9;  // the dirt on each holder
   int b5 = 0, b6 = 0;  // new pieces fitted to each
