@@ -24,8 +24,8 @@ class Bench {
  private:
   void draw();
 
-  OffscreenCanvas canvas_;
   Frame frame_;
+  OffscreenCanvas canvas_;
   // All in milliseconds.
   double firstFrame_ = 0;
   std::vector<double> ticks_;
