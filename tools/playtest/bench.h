@@ -14,7 +14,8 @@ class Bench {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // `launch` is when the engine began to be made; the first scene is open by now.
+  // `launch` is when the engine began to be made; the first scene is open by now. If the game is
+  // traced, the bench also watches pop-ups open.
   Bench(Pixels screen, Clock::time_point launch);
 
   // One tick of the game; every fourth is drawn too.
@@ -23,6 +24,12 @@ class Bench {
 
  private:
   void draw();
+
+  struct Opening {
+    long tick = 0;
+    std::string scene;
+    double slowestDraw = 0;
+  };
 
   Frame frame_;
   OffscreenCanvas canvas_;
@@ -33,6 +40,7 @@ class Bench {
   std::map<std::string, double> slowestLoads_;
   double slowestDraw_ = 0;
   std::string slowestDrawAt_;
+  std::vector<Opening> popUps_;
 };
 
 // What the process holds now.
