@@ -1,36 +1,31 @@
 #include "engine/clipping.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tv {
 namespace {
 
-// Cuts along the line where `depth` is 0: what lies on its positive side goes to `within`, and the
-// rest to `beyond` unless that is null.
-template <class Depth>
-void split(const Polygon& polygon, Depth depth, Polygon& within, Polygon* beyond) {
+// Cuts along the line where `depth` is 0, which gives each corner: what lies on its positive side
+// goes to `within`, and the rest to `beyond` unless that is null.
+void split(const Polygon& polygon, const std::vector<float>& depth, Polygon& within,
+           Polygon* beyond) {
   within.clear();
   if (beyond) beyond->clear();
-  if (polygon.empty()) return;
-  const float depthFirst = depth(polygon.front().position);
-  float depthA = depthFirst;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const bool last = i + 1 == polygon.size();
+    const std::size_t next = i + 1 == polygon.size() ? 0 : i + 1;
     const Vertex& a = polygon[i];
-    const Vertex& b = polygon[last ? 0 : i + 1];
-    const float depthB = last ? depthFirst : depth(b.position);
-    if (depthA > 0) {
+    const Vertex& b = polygon[next];
+    if (depth[i] > 0) {
       within.push_back(a);
     } else if (beyond) {
       beyond->push_back(a);
     }
-    if ((depthA > 0) != (depthB > 0)) {
-      const float t = depthA / (depthA - depthB);
-      const Vertex crossing{mix(a.position, b.position, t), mix(a.uv, b.uv, t)};
-      within.push_back(crossing);
-      if (beyond) beyond->push_back(crossing);
-    }
-    depthA = depthB;
+    if ((depth[i] > 0) == (depth[next] > 0)) continue;
+    const float t = depth[i] / (depth[i] - depth[next]);
+    const Vertex crossing{mix(a.position, b.position, t), mix(a.uv, b.uv, t)};
+    within.push_back(crossing);
+    if (beyond) beyond->push_back(crossing);
   }
 }
 
@@ -46,17 +41,20 @@ std::vector<Polygon> clip(const std::vector<Polygon>& polygons, const Rect& rect
   thread_local Polygon inside;
   thread_local Polygon within;
   thread_local Polygon beyond;
+  thread_local std::vector<float> depth;
   std::vector<Polygon> kept;
   for (const Polygon& polygon : polygons) {
+    inside = polygon;
     for (int side = 0; side < 4; ++side) {
       const int axis = side / 2;
-      split(
-          side == 0 ? polygon : inside,
-          [&](Vec2 point) {
-            const float along = toRect(point)[axis];
-            return side % 2 == 0 ? along - rect.min[axis] : rect.max[axis] - along;
-          },
-          within, keepInside ? nullptr : &beyond);
+      depth.clear();
+      for (const Vertex& vertex : inside) {
+        const float along = toRect(vertex.position)[axis];
+        depth.push_back(side % 2 == 0 ? along - rect.min[axis] : rect.max[axis] - along);
+      }
+      // Most sides cut nothing.
+      if (std::ranges::all_of(depth, [](float d) { return d > 0; })) continue;
+      split(inside, depth, within, keepInside ? nullptr : &beyond);
       if (!keepInside && beyond.size() >= 3) kept.push_back(beyond);
       std::swap(inside, within);
     }
