@@ -52,10 +52,11 @@ Bench::Bench(Pixels screen, Clock::time_point launch)
   // Only the trace tells when a pop-up opens, and listening would slow every tick of a game that
   // is not traced anyway.
   if (!engine().traceSink) return;
-  engine().traceSink = [this, record = std::move(engine().traceSink)](const TraceEvent& event) {
+  engine().traceSink = [popUps = popUps_,
+                        record = std::move(engine().traceSink)](const TraceEvent& event) {
     record(event);
     if (event.kind == "sequence" && event.name == "growPopUp") {
-      popUps_.push_back({.tick = event.tick, .scene = engine().scene.name});
+      popUps->push_back({.tick = event.tick, .scene = engine().scene.name});
     }
   };
 }
@@ -85,8 +86,8 @@ void Bench::draw() {
   engine().compose(frame_);
   canvas_.draw(frame_);
   draws_.push_back(millisecondsSince(start));
-  if (!popUps_.empty() && engine().now() - popUps_.back().tick <= kTicksPerSecond) {
-    popUps_.back().slowestDraw = std::max(popUps_.back().slowestDraw, draws_.back());
+  if (!popUps_->empty() && engine().now() - popUps_->back().tick <= kTicksPerSecond) {
+    popUps_->back().slowestDraw = std::max(popUps_->back().slowestDraw, draws_.back());
   }
   if (draws_.back() < slowestDraw_) return;
   slowestDraw_ = draws_.back();
@@ -100,11 +101,11 @@ std::string Bench::report() const {
   }
   text += fmt::format("tick: {}\ndraw: {}\nslowest draw: {}\n", spreadOf(ticks_), spreadOf(draws_),
                       slowestDrawAt_);
-  if (!popUps_.empty()) {
+  if (!popUps_->empty()) {
     std::vector<double> slowest;
-    for (const Opening& opening : popUps_) slowest.push_back(opening.slowestDraw);
+    for (const Opening& opening : *popUps_) slowest.push_back(opening.slowestDraw);
     std::ranges::sort(slowest);
-    const auto worst = std::ranges::max_element(popUps_, {}, &Opening::slowestDraw);
+    const auto worst = std::ranges::max_element(*popUps_, {}, &Opening::slowestDraw);
     text += fmt::format(
         "slowest draw in the second after a pop-up opens: median {:.1f} ms, slowest {:.1f} ms "
         "(tick {}, in {}), of {}\n",

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ class Bench {
   std::map<std::string, double> slowestLoads_;
   double slowestDraw_ = 0;
   std::string slowestDrawAt_;
-  std::vector<Opening> popUps_;
+  // Shared with the trace, which outlives the bench.
+  std::shared_ptr<std::vector<Opening>> popUps_ = std::make_shared<std::vector<Opening>>();
 };
 
 // What the process holds now.
