@@ -68,7 +68,8 @@ void runUntilClosed(Window& window, Engine& engine) {
 void runGame(const Options& options) {
   const std::string assets = chooseAssets(options);
   TraceSink traceSink = openTrace(options.trace);
-  Window window("Tidy Vanity", options.screen);
+  // Without a display the game stops here, before a sound is heard.
+  const SdlVideo video(SdlVideo::Target::Desktop);
   const auto speaker = openSpeaker();
   SystemBrowser browser;
   CurlHttpClient http;
@@ -86,6 +87,9 @@ void runGame(const Options& options) {
   } else {
     game.engine().openScene(options.scene);
   }
+  Frame first;
+  game.engine().compose(first);
+  Window window("Tidy Vanity", options.screen, first);
   runUntilClosed(window, game.engine());
 }
 

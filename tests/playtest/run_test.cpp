@@ -62,6 +62,32 @@ TEST_F(PlaytestRun, RejectsBadWalkthroughsAndOptions) {
   }
 }
 
+// The first task of the first level opens a pop-up.
+TEST(PlaytestBench, TimesTheStartTheLoadsAndWithATraceThePopUps) {
+  ScratchFolder folder;
+  const std::string trace = folder.path() / "trace";
+  for (const bool traced : {false, true}) {
+    std::vector<std::string> arguments = {"--level", "1", "--until", "01", "--bench"};
+    if (traced) arguments.insert(arguments.end(), {"--trace", trace});
+    PlayOptions options = readPlayOptions(arguments);
+    options.assets = TV_BUILD_DIR "/assets";
+    options.walkthroughFolder = TV_BUILD_DIR "/walkthroughs";
+    const Outcome outcome = playOnce(options);
+
+    ASSERT_TRUE(outcome.passed) << outcome.report;
+    EXPECT_THAT(outcome.report, HasSubstr("\nfirst frame: "));
+    EXPECT_THAT(outcome.report, HasSubstr("\nload and first frame of Level1: "));
+    EXPECT_THAT(outcome.report, HasSubstr("\npeak memory: "));
+    const auto popUps = HasSubstr("after a pop-up opens: ");
+    if (traced) {
+      EXPECT_THAT(outcome.report, popUps);
+      EXPECT_THAT(outcome.report, HasSubstr(", in Level1), of "));
+    } else {
+      EXPECT_THAT(outcome.report, testing::Not(popUps));
+    }
+  }
+}
+
 TEST(PlaytestBatch, CountsFailuresAndCrashesAgainstTheRuns) {
   std::vector<int> crashed;
   const auto run = [](int i) { return i == 4 ? std::raise(SIGKILL) == 0 : i != 1; };

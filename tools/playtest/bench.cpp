@@ -35,12 +35,30 @@ double statusMebibytes(const std::string& key) {
   return 0;
 }
 
+Frame composed() {
+  Frame frame;
+  engine().compose(frame);
+  return frame;
+}
+
 }  // namespace
 
-Bench::Bench(Pixels screen, Clock::time_point launch) : canvas_(screen) {
-  engine().compose(frame_);
+// As in the game, the first frame's pictures are decoded while the renderer starts.
+Bench::Bench(Pixels screen, Clock::time_point launch)
+    : frame_(composed()), canvas_(screen, frame_) {
   canvas_.draw(frame_);
   firstFrame_ = millisecondsSince(launch);
+
+  // Only the trace tells when a pop-up opens, and listening would slow every tick of a game that
+  // is not traced anyway.
+  if (!engine().traceSink) return;
+  engine().traceSink = [popUps = popUps_,
+                        record = std::move(engine().traceSink)](const TraceEvent& event) {
+    record(event);
+    if (event.kind == "sequence" && event.name == "growPopUp") {
+      popUps->push_back({.tick = event.tick, .scene = engine().scene.name});
+    }
+  };
 }
 
 void Bench::tick() {
@@ -68,6 +86,9 @@ void Bench::draw() {
   engine().compose(frame_);
   canvas_.draw(frame_);
   draws_.push_back(millisecondsSince(start));
+  if (!popUps_->empty() && engine().now() - popUps_->back().tick <= kTicksPerSecond) {
+    popUps_->back().slowestDraw = std::max(popUps_->back().slowestDraw, draws_.back());
+  }
   if (draws_.back() < slowestDraw_) return;
   slowestDraw_ = draws_.back();
   slowestDrawAt_ = fmt::format("tick {}, in {}", engine().now(), engine().scene.name);
@@ -78,9 +99,19 @@ std::string Bench::report() const {
   for (const auto& [scene, time] : slowestLoads_) {
     text += fmt::format("load and first frame of {}: {:.0f} ms\n", scene, time);
   }
-  return text + fmt::format("tick: {}\ndraw: {}\nslowest draw: {}\npeak memory: {:.0f} MiB",
-                            spreadOf(ticks_), spreadOf(draws_), slowestDrawAt_,
-                            statusMebibytes("VmHWM:"));
+  text += fmt::format("tick: {}\ndraw: {}\nslowest draw: {}\n", spreadOf(ticks_), spreadOf(draws_),
+                      slowestDrawAt_);
+  if (!popUps_->empty()) {
+    std::vector<double> slowest;
+    for (const Opening& opening : *popUps_) slowest.push_back(opening.slowestDraw);
+    std::ranges::sort(slowest);
+    const auto worst = std::ranges::max_element(*popUps_, {}, &Opening::slowestDraw);
+    text += fmt::format(
+        "slowest draw in the second after a pop-up opens: median {:.1f} ms, slowest {:.1f} ms "
+        "(tick {}, in {}), of {}\n",
+        slowest[slowest.size() / 2], slowest.back(), worst->tick, worst->scene, slowest.size());
+  }
+  return text + fmt::format("peak memory: {:.0f} MiB", statusMebibytes("VmHWM:"));
 }
 
 std::string memoryInUse() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Bench {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // `launch` is when the engine began to be made; the first scene is open by now.
+  // `launch` is when the engine began to be made; the first scene is open by now. If the game is
+  // traced, the bench also watches pop-ups open.
   Bench(Pixels screen, Clock::time_point launch);
 
   // One tick of the game; every fourth is drawn too.
@@ -24,8 +26,14 @@ class Bench {
  private:
   void draw();
 
-  OffscreenCanvas canvas_;
+  struct Opening {
+    long tick = 0;
+    std::string scene;
+    double slowestDraw = 0;
+  };
+
   Frame frame_;
+  OffscreenCanvas canvas_;
   // All in milliseconds.
   double firstFrame_ = 0;
   std::vector<double> ticks_;
@@ -33,6 +41,8 @@ class Bench {
   std::map<std::string, double> slowestLoads_;
   double slowestDraw_ = 0;
   std::string slowestDrawAt_;
+  // Shared with the trace, which outlives the bench.
+  std::shared_ptr<std::vector<Opening>> popUps_ = std::make_shared<std::vector<Opening>>();
 };
 
 // What the process holds now.
