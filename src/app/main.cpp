@@ -68,8 +68,7 @@ void runUntilClosed(Window& window, Engine& engine) {
 void runGame(const Options& options) {
   const std::string assets = chooseAssets(options);
   TraceSink traceSink = openTrace(options.trace);
-  // Without a display the game stops here, before a sound is heard.
-  const SdlVideo video(SdlVideo::Target::Desktop);
+  Window window("Tidy Vanity", options.screen);
   const auto speaker = openSpeaker();
   SystemBrowser browser;
   CurlHttpClient http;
@@ -87,9 +86,6 @@ void runGame(const Options& options) {
   } else {
     game.engine().openScene(options.scene);
   }
-  Frame first;
-  game.engine().compose(first);
-  Window window("Tidy Vanity", options.screen, first);
   runUntilClosed(window, game.engine());
 }
 

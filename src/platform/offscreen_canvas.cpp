@@ -14,11 +14,8 @@ SDL_Window* openHiddenWindow(Pixels size) {
 
 }  // namespace
 
-OffscreenCanvas::OffscreenCanvas(Pixels screen, const Frame& first)
-    : screen_(screen),
-      textures_(first, pixelsPerUnit(screen, screen, first.halfView)),
-      window_(openHiddenWindow(screen)),
-      renderer_(window_.get(), screen, textures_) {}
+OffscreenCanvas::OffscreenCanvas(Pixels screen)
+    : screen_(screen), window_(openHiddenWindow(screen)), renderer_(window_.get(), screen) {}
 
 void OffscreenCanvas::draw(const Frame& frame) {
   renderer_.draw(frame, Detail::Prompt);

@@ -6,7 +6,6 @@
 #include "platform/image.h"
 #include "platform/renderer.h"
 #include "platform/sdl.h"
-#include "platform/texture_cache.h"
 
 namespace tv {
 
@@ -14,20 +13,18 @@ namespace tv {
 // engine needs a canvas of its own. Throws FatalError.
 class OffscreenCanvas {
  public:
-  // `first` is the frame that is likely to be drawn first.
-  explicit OffscreenCanvas(Pixels screen, const Frame& first = {});
+  explicit OffscreenCanvas(Pixels screen);
 
   // Draws as a window does, and returns when the last pixel is done.
   void draw(const Frame& frame);
   // The frame at its best, whatever was drawn before it.
   Image shoot(const Frame& frame);
 
-  bool loading() const { return textures_.loading(); }
-  std::size_t textureBytes() const { return textures_.bytes(); }
+  bool loading() const { return renderer_.loading(); }
+  std::size_t textureBytes() const { return renderer_.textureBytes(); }
 
  private:
   Pixels screen_;
-  TextureCache textures_;
   SdlVideo video_{SdlVideo::Target::Offscreen};
   SdlPointer<SDL_Window> window_;
   Renderer renderer_;

@@ -30,21 +30,13 @@ SDL_Color tinted(std::uint32_t pixel, Color tint) {
 
 float fitScale(Vec2 screen, Vec2 area) { return std::min(area.x / screen.x, area.y / screen.y); }
 
-float pixelsPerUnit(Pixels screen, Pixels output, Vec2 halfView) {
-  if (halfView.y <= 0) return 0;
-  return (Vec2(screen) * fitScale(screen, output) / 2.F).y / halfView.y;
-}
-
-Renderer::Renderer(SDL_Window* window, Pixels screen, TextureCache& textures)
+Renderer::Renderer(SDL_Window* window, Pixels screen)
     : screen_(screen),
       renderer_(
           SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)),
-      textures_(textures) {
+      textures_(renderer_.get()) {
   if (!renderer_) throw FatalError(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
 }
-
-// The renderer takes its textures with it.
-Renderer::~Renderer() { textures_.clear(); }
 
 void Renderer::draw(const Frame& frame, Detail detail) {
   SDL_Renderer* renderer = renderer_.get();
@@ -57,8 +49,8 @@ void Renderer::draw(const Frame& frame, Detail detail) {
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
   const Vec2 centre = Vec2(output) / 2.F;
   const Vec2 halfScreen = Vec2(screen_) * fitScale(screen_, output) / 2.F;
-  const float pixelsPerUnit = tv::pixelsPerUnit(screen_, output, frame.halfView);
-  textures_.prepare(renderer, frame, pixelsPerUnit, detail);
+  const float pixelsPerUnit = halfScreen.y / frame.halfView.y;
+  textures_.prepare(frame, pixelsPerUnit, detail);
 
   const Pixels bars(glm::round(centre - glm::min(frame.halfView * pixelsPerUnit, halfScreen)));
   const SDL_Rect view{bars.x, bars.y, output.x - 2 * bars.x, output.y - 2 * bars.y};

@@ -12,20 +12,12 @@ namespace tv {
 
 // How many times the game's screen fits into `area`, keeping its shape.
 float fitScale(Vec2 screen, Vec2 area);
-// How many pixels a world unit takes when the screen is fitted to `output`; 0 for an empty frame.
-float pixelsPerUnit(Pixels screen, Pixels output, Vec2 halfView);
 
 // Draws frames into a window, with the game's screen fitted to it and bars around the view.
 // Sprites must outlive it.
-//
-// Its textures are made before it and its window, so that the first screen's pictures are decoded
-// while OpenGL starts, which without a graphics card takes about as long.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, Pixels screen, TextureCache& textures);
-  ~Renderer();
-  Renderer(const Renderer&) = delete;
-  Renderer& operator=(const Renderer&) = delete;
+  Renderer(SDL_Window* window, Pixels screen);
 
   void draw(const Frame& frame, Detail detail);
   // Shows what was drawn, at the display's next refresh.
@@ -33,12 +25,15 @@ class Renderer {
   // The top left corner of what was drawn; waits for the drawing to finish.
   Image read(Pixels size);
 
+  bool loading() const { return textures_.loading(); }
+  std::size_t textureBytes() const { return textures_.bytes(); }
+
  private:
   void drawBatch(const Batch& batch, const Frame& frame);
 
   Pixels screen_;
   SdlPointer<SDL_Renderer> renderer_;
-  TextureCache& textures_;
+  TextureCache textures_;
   std::vector<Vec2> positions_;  // the frame's vertices, in the window's pixels
 };
 

@@ -36,11 +36,6 @@ Texture makeTexture(SDL_Renderer* renderer, const Image& image) {
 
 }  // namespace
 
-TextureCache::TextureCache(const Frame& first, float pixelsPerUnit)
-    : pixelsPerUnit_(pixelsPerUnit) {
-  for (const Batch& batch : first.batches) request(*batch.sprite, kOwnSize);
-}
-
 int TextureCache::levelFor(float scale) {
   if (scale > 1.25F) return 0;
   // Smooth filtering copes with up to two texels to a pixel.
@@ -62,8 +57,7 @@ TextureCache::Copy* TextureCache::nearestLoaded(Copies& copies, int level) {
   return nullptr;
 }
 
-void TextureCache::prepare(SDL_Renderer* renderer, const Frame& frame, float pixelsPerUnit,
-                           Detail detail) {
+void TextureCache::prepare(const Frame& frame, float pixelsPerUnit, Detail detail) {
   ++frame_;
   // Dragging the window's corner must not decode everything again at each step.
   if (detail == Detail::Exact || std::abs(pixelsPerUnit - pixelsPerUnit_) > 0.1F * pixelsPerUnit) {
@@ -83,8 +77,8 @@ void TextureCache::prepare(SDL_Renderer* renderer, const Frame& frame, float pix
   }
   freeIdle();
 
-  for (Copy* copy : awaited) upload(renderer, *copy);
-  if (awaited.empty()) uploadFinished(renderer);
+  for (Copy* copy : awaited) upload(*copy);
+  if (awaited.empty()) uploadFinished();
 }
 
 const Texture& TextureCache::textureFor(const Batch& batch) {
@@ -145,17 +139,17 @@ TextureCache::Copy* TextureCache::mustWaitFor(const Batch& batch, Detail detail)
   return nullptr;
 }
 
-void TextureCache::upload(SDL_Renderer* renderer, Copy& copy) {
-  copy.texture = makeTexture(renderer, copy.job->get());
+void TextureCache::upload(Copy& copy) {
+  copy.texture = makeTexture(renderer_, copy.job->get());
   copy.job.reset();
 }
 
-void TextureCache::uploadFinished(SDL_Renderer* renderer) {
+void TextureCache::uploadFinished() {
   std::size_t uploaded = 0;
   for (auto& [sprite, copies] : pictures_) {
     for (Copy& copy : copies) {
       if (!copy.job || !PictureDecoder::finished(copy.job)) continue;
-      upload(renderer, copy);
+      upload(copy);
       uploaded += copy.texture.bytes;
       if (uploaded >= kUploadBytesPerFrame) return;
     }

@@ -28,17 +28,13 @@ struct Texture {
   bool loaded() const { return handle || plainColor; }
 };
 
-// Holds the pictures that are on screen or about to be, each no larger than it shows. Its
-// textures belong to one renderer, which must clear() it before it goes.
+// Holds the pictures that are on screen or about to be, each no larger than it shows.
 class TextureCache {
  public:
-  // Begins at once to decode what `first` draws, before there is a renderer to take it.
-  TextureCache(const Frame& first, float pixelsPerUnit);
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Loads what the frame draws into `renderer`, makes progress on the frame's standby pictures
-  // and frees idle ones.
-  void prepare(SDL_Renderer* renderer, const Frame& frame, float pixelsPerUnit, Detail detail);
-  void clear() { pictures_.clear(); }
+  // Loads what the frame draws, makes progress on its standby pictures and frees idle ones.
+  void prepare(const Frame& frame, float pixelsPerUnit, Detail detail);
   // For a batch of the frame that was prepared last.
   const Texture& textureFor(const Batch& batch);
 
@@ -65,10 +61,11 @@ class TextureCache {
   Copy& want(const Sprite& sprite, int level);
   void request(const Sprite& sprite, int level);
   Copy* mustWaitFor(const Batch& batch, Detail detail);
-  static void upload(SDL_Renderer* renderer, Copy& copy);
-  void uploadFinished(SDL_Renderer* renderer);
+  void upload(Copy& copy);
+  void uploadFinished();
   void freeIdle();
 
+  SDL_Renderer* renderer_;
   PictureDecoder decoder_;
   std::unordered_map<const Sprite*, Copies> pictures_;
   float pixelsPerUnit_ = 0;

@@ -13,16 +13,12 @@ using Kind = PointerEvent::Kind;
 constexpr float kDesktopShare = 0.92F;  // leaves room for the title bar
 constexpr long kMouseFinger = -1;
 
-// The game's screen, made smaller if the desktop is.
-Pixels windowSize(Pixels screen) {
+SDL_Window* openWindow(const std::string& title, Pixels screen) {
   float scale = 1;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
     scale = std::min(scale, fitScale(screen, Vec2(desktop.w, desktop.h) * kDesktopShare));
   }
-  return Pixels(Vec2(screen) * scale + 0.5F);
-}
-
-SDL_Window* openWindow(const std::string& title, Pixels size) {
+  const Pixels size(Vec2(screen) * scale + 0.5F);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -39,11 +35,8 @@ Kind kindOf(Uint32 type) {
 
 }  // namespace
 
-Window::Window(const std::string& title, Pixels screen, const Frame& first)
-    : screen_(screen),
-      textures_(first, pixelsPerUnit(screen, windowSize(screen), first.halfView)),
-      window_(openWindow(title, windowSize(screen))),
-      renderer_(window_.get(), screen, textures_) {}
+Window::Window(const std::string& title, Pixels screen)
+    : screen_(screen), window_(openWindow(title, screen)), renderer_(window_.get(), screen) {}
 
 std::vector<PointerEvent> Window::poll() {
   std::vector<PointerEvent> events;

@@ -7,15 +7,13 @@
 #include "platform/image.h"
 #include "platform/renderer.h"
 #include "platform/sdl.h"
-#include "platform/texture_cache.h"
 
 namespace tv {
 
 // The resizable window that shows the game's screen. Throws FatalError if there is no display.
 class Window {
  public:
-  // `first` is the frame that is likely to be drawn first.
-  Window(const std::string& title, Pixels screen, const Frame& first);
+  Window(const std::string& title, Pixels screen);
 
   // What the mouse and the fingers did since the last call. Also updates closed() and minimised().
   std::vector<PointerEvent> poll();
@@ -32,7 +30,6 @@ class Window {
 
   Pixels screen_;
   SdlVideo video_{SdlVideo::Target::Desktop};
-  TextureCache textures_;
   SdlPointer<SDL_Window> window_;
   Renderer renderer_;
   bool closed_ = false;

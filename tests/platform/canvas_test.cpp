@@ -134,15 +134,6 @@ TEST_F(CanvasTest, StandbyPicturesLoadAheadAtTheScreensSizeAndIdleOnesAreFreed) 
   EXPECT_TRUE(drawUntil([&] { return canvas.textureBytes() == 0; }));
 }
 
-TEST_F(CanvasTest, TheFirstFramesPicturesAreOnTheirWayBeforeItIsDrawn) {
-  add(sprite(Image({20, 20}, kRed), {10, 10}));
-  OffscreenCanvas early({200, 200}, frame);
-  EXPECT_TRUE(early.loading());
-  early.draw(frame);
-  EXPECT_FALSE(early.loading());
-  EXPECT_EQ(early.shoot(frame).at({100, 100}), kRed);
-}
-
 TEST_F(CanvasTest, APictureThatCannotBeReadIsNamed) {
   for (const std::string file :
        {folder.path() / "missing.png", folder.write("cut.png", {kHalfClearPng, 45})}) {

@@ -35,17 +35,10 @@ double statusMebibytes(const std::string& key) {
   return 0;
 }
 
-Frame composed() {
-  Frame frame;
-  engine().compose(frame);
-  return frame;
-}
-
 }  // namespace
 
-// As in the game, the first frame's pictures are decoded while the renderer starts.
-Bench::Bench(Pixels screen, Clock::time_point launch)
-    : frame_(composed()), canvas_(screen, frame_) {
+Bench::Bench(Pixels screen, Clock::time_point launch) : canvas_(screen) {
+  engine().compose(frame_);
   canvas_.draw(frame_);
   firstFrame_ = millisecondsSince(launch);
 

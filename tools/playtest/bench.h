@@ -32,8 +32,8 @@ class Bench {
     double slowestDraw = 0;
   };
 
-  Frame frame_;
   OffscreenCanvas canvas_;
+  Frame frame_;
   // All in milliseconds.
   double firstFrame_ = 0;
   std::vector<double> ticks_;
