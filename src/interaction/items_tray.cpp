@@ -15,30 +15,20 @@ struct Arrival {
   std::ptrdiff_t total;
   std::function<void()> whenFull;
   std::function<void()> offerNext;  // empty where the rest are offered already
-
-  void announce() const {
-    traceStep(piece.step);
-    play(sound);
-  }
-  void place() const {
-    hide(piece.item, piece.outline);
-    show(piece.seat);
-  }
-  void count() const {
-    const bool full = ++*placed == total;
-    if (offerNext) offerNext();
-    if (full) whenFull();
-  }
 };
 
 Sequence settleInPlace(Arrival arrival) {
-  arrival.announce();
+  traceStep(arrival.piece.step);
+  play(arrival.sound);
   if (arrival.settle > 0) co_await wait(arrival.settle);
 
-  arrival.place();
+  hide(arrival.piece.item, arrival.piece.outline);
+  show(arrival.piece.seat);
   if (arrival.thenWait > 0) co_await wait(arrival.thenWait);
 
-  arrival.count();
+  const bool full = ++*arrival.placed == arrival.total;
+  if (arrival.offerNext) arrival.offerNext();
+  if (full) arrival.whenFull();
 }
 
 }  // namespace
@@ -61,16 +51,7 @@ DragRule TraySet::ruleFor(std::size_t index, int& placed, std::function<void()> 
     arrival.offerNext = [offer, next = pieces[index + 1].item] { offer(next); };
   }
 
-  const bool waits = settle > 0 || thenWait > 0;
-  DragRule rule = fromTray(hint, piece.outline, [arrival, waits] {
-    if (waits) {
-      settleInPlace(arrival);
-      return;
-    }
-    arrival.announce();
-    arrival.place();
-    arrival.count();
-  });
+  DragRule rule = fromTray(hint, piece.outline, [arrival] { settleInPlace(arrival); });
   // Its outline stays until it goes with the piece.
   if (settle > 0) rule.drop = [arrival] { settleInPlace(arrival); };
   if (hintGoesOnPress) rule.press = [hint = hint] { hint.hide(); };
