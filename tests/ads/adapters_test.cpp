@@ -1,4 +1,6 @@
 // Each network's own rules, against its stand-in.
+#include <functional>
+
 #include "ads/adapters/admob_ads_controller.h"
 #include "ads/adapters/applovin_ads_controller.h"
 #include "ads/adapters/audience_network_controller.h"
@@ -24,6 +26,21 @@ class AdAdapter : public AdsFixture {
     adapter.Init();
     adapter.LoadRewardedVideo();
     pass(1);
+  }
+
+  // Runs `play` on each of the four networks in turn, prepared and showing a banner if it has them.
+  void onEveryNetwork(const std::function<void(AdNetworkBase&)>& play) {
+    AdmobAdsController admob(networks.admob);
+    UnityAdsController unity(networks.unity);
+    ApplovinAdsController applovin(networks.applovin);
+    AudienceNetworkController facebook(networks.audienceNetwork);
+    for (AdNetworkBase* adapter :
+         std::vector<AdNetworkBase*>{&admob, &unity, &applovin, &facebook}) {
+      SCOPED_TRACE(adapter->className());
+      prepare(*adapter);
+      if (adapter != &unity) adapter->ShowBanner();
+      play(*adapter);
+    }
   }
 
   // In screen units from the top left; the screen is 480 by 960.
@@ -222,21 +239,14 @@ TEST_F(AdAdapter, FacebookPlacesOnlyTheStandardBannerInCorners) {
 
 // People search logs for these lines, so each network keeps its own words, spelling and all.
 TEST_F(AdAdapter, LoadsAndClosesAreLoggedInEachNetworksOwnWords) {
-  AdmobAdsController admob(networks.admob);
-  UnityAdsController unity(networks.unity);
-  ApplovinAdsController applovin(networks.applovin);
-  AudienceNetworkController facebook(networks.audienceNetwork);
-  for (AdNetworkBase* adapter : std::vector<AdNetworkBase*>{&admob, &unity, &applovin, &facebook}) {
-    SCOPED_TRACE(adapter->className());
-    prepare(*adapter);
-    if (adapter != &unity) adapter->ShowBanner();
+  onEveryNetwork([this](AdNetworkBase& adapter) {
     pass(1);
-    adapter->ShowInterstitial();
+    adapter.ShowInterstitial();
     closeCard();
-    adapter->ShowRewardedVideo();
+    adapter.ShowRewardedVideo();
     closeCard();
     pass(1);
-  }
+  });
   EXPECT_THAT(logged(),
               testing::IsSupersetOf(
                   {"AdmobAdsController Init() Called!", "ADMOB INITIALIZATION SUCCESS...",
@@ -251,27 +261,20 @@ TEST_F(AdAdapter, LoadsAndClosesAreLoggedInEachNetworksOwnWords) {
 TEST_F(AdAdapter, FailedLoadsAreLoggedAndCountedUpToTheLimitButNeverRetried) {
   networks.admob.behaviour = networks.unity.behaviour = networks.applovin.behaviour =
       networks.audienceNetwork.behaviour = Behaviour::Fails;
-  AdmobAdsController admob(networks.admob);
-  UnityAdsController unity(networks.unity);
-  ApplovinAdsController applovin(networks.applovin);
-  AudienceNetworkController facebook(networks.audienceNetwork);
-  for (AdNetworkBase* adapter : std::vector<AdNetworkBase*>{&admob, &unity, &applovin, &facebook}) {
-    SCOPED_TRACE(adapter->className());
-    prepare(*adapter);
-    if (adapter != &unity) adapter->ShowBanner();
+  onEveryNetwork([this](AdNetworkBase& adapter) {
     for (int i = 0; i < 5; ++i) {
-      adapter->LoadInterstitial();
+      adapter.LoadInterstitial();
       pass(1);
     }
-    adapter->recheckAfterLoadFailed = false;
-    adapter->LoadRewardedVideo();
+    adapter.recheckAfterLoadFailed = false;
+    adapter.LoadRewardedVideo();
     calls();
     pass(5);
     EXPECT_THAT(calls(), IsEmpty());
-    EXPECT_EQ(adapter->interRecheckCounter, 3);
-    EXPECT_EQ(adapter->rewardedRecheckCounter, 1);
-    EXPECT_FALSE(adapter->IsInterstitialLoaded() || adapter->IsRewardedVideoLoaded());
-  }
+    EXPECT_EQ(adapter.interRecheckCounter, 3);
+    EXPECT_EQ(adapter.rewardedRecheckCounter, 1);
+    EXPECT_FALSE(adapter.IsInterstitialLoaded() || adapter.IsRewardedVideoLoaded());
+  });
   EXPECT_THAT(logged(),
               testing::IsSupersetOf({"Interstitial Failed to load: No ad to serve",
                                      "Rewarded Ad Failed to load: No ad to serve",
