@@ -126,24 +126,32 @@ struct Played {
   std::string trace;
 };
 
+std::string edited(std::string text, const std::vector<Edit>& edits) {
+  for (const Edit& edit : edits) text = edit.appliedTo(text);
+  return text;
+}
+
 // With a seed, by a toddler.
-Played playChores(const Edit& edit = {}, std::optional<std::uint64_t> seed = std::nullopt) {
+Played playChores(const std::vector<Edit>& edits = {},
+                  std::optional<std::uint64_t> seed = std::nullopt, bool byEye = false) {
   Game game{testConfig()};
   engine().components.add<Chores>("Chores");
   Stage stage{game.engine()};
   stage.expectFaults();
-  stage.open(edit.appliedTo(kScene));
+  stage.open(edited(kScene, edits));
 
   Hand hand;
   hand.advance = [] { engine().tick(); };
   const ScratchFolder folder;
-  const auto lines = readWalkthrough({folder.write("chores.txt", edit.appliedTo(kWalkthrough))});
+  const auto lines = readWalkthrough({folder.write("chores.txt", edited(kWalkthrough, edits))});
   Played played;
   try {
     if (seed) {
       Toddler(hand, *seed).play(lines);
     } else {
-      Player(hand).play(lines);
+      Player player(hand);
+      player.byEye = byEye;
+      player.play(lines);
     }
   } catch (const PlayFailure& failure) {
     played.failure = failure.what();
@@ -184,7 +192,7 @@ TEST(Playtest, NamesTheLineAndTheReasonOfAFailure) {
       {{"[2, 4]", "[6, 4]"}, "tap bell", "the advertisement cannot be closed"},
   };
   for (const auto& [edit, line, reason] : cases) {
-    EXPECT_THAT(playChores(edit).failure, AllOf(HasSubstr(line), HasSubstr(reason)));
+    EXPECT_THAT(playChores({edit}).failure, AllOf(HasSubstr(line), HasSubstr(reason)));
   }
 }
 
@@ -202,10 +210,47 @@ TEST(Playtest, TheToddlerFinishesAndTheSameSeedGivesTheSameRun) {
 
 TEST(Playtest, OnlyTheToddlerStrandsAToolThatCanBeGrabbedWhileItArrives) {
   const Edit hasty{R"("no")", R"("yes")"};
-  EXPECT_EQ(playChores(hasty).failure, "");
+  EXPECT_EQ(playChores({hasty}).failure, "");
   std::string failures;
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) failures += playChores(hasty, seed).failure;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) failures += playChores({hasty}, seed).failure;
   EXPECT_THAT(failures, AllOf(HasSubstr("hold cloth"), HasSubstr("off screen")));
+}
+
+// By eye, the bin is drawn above its bounds, the bell's drawing hangs below its collider, and the
+// cloth's last place is a point. Mended, the chores play; undo any one mend and it is named. A toy
+// carried straight across the bin's bounds would count on its way, so one comes from the side.
+TEST(Playtest, ByEyeGrabsAndAimsByTheDrawings) {
+  const Edit binDrawn{"shared/props/dustbinBack", "shared/props/dust1"};
+  const Edit bellDrawn{R"([0, -1], "box": [1, 1])", "[0, -1]"};
+  const Edit overBin{"to 0,3", "to 0,3 over bin"};
+  const std::vector mended{binDrawn, bellDrawn, overBin};
+  const Played played = playChores(mended, std::nullopt, true);
+  EXPECT_EQ(played.failure, "");
+  EXPECT_TRUE(played.finished);
+  EXPECT_EQ(playChores(mended).failure, "") << "the marks change nothing else";
+
+  // A cloth whose pivot lies far above its drawing counts only when aimed by that pivot.
+  const Edit pivotAbove{"shared/props/cloth", "shared/props/glue"};
+  const Edit tips[] = {{"on spot", "on spot tip"}, {"over bin", "over bin tip"}};
+  const struct {
+    std::vector<Edit> edits;
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {{bellDrawn, overBin, {"[-2, 0]", "[-3, 4.3]"}},
+       "drag toy1 to bin",
+       "\"bin\" spans -0.50,2.50 to 0.50,3.50"},
+      {{binDrawn, overBin}, "tap bell", "at the middle of its drawing, 0.00,-1.90"},
+      {{binDrawn, bellDrawn}, "drag cloth", "the place 0.00,3.00 is a point, not a drawing"},
+      {{binDrawn, bellDrawn, overBin, pivotAbove}, "hold cloth", "let go before it was done"},
+  };
+  for (const auto& [edits, line, reason] : cases) {
+    EXPECT_THAT(playChores(edits, std::nullopt, true).failure,
+                AllOf(HasSubstr(line), HasSubstr(reason)));
+  }
+  std::vector tipped{binDrawn, bellDrawn, overBin, pivotAbove};
+  tipped.insert(tipped.end(), std::begin(tips), std::end(tips));
+  EXPECT_EQ(playChores(tipped, std::nullopt, true).failure, "");
 }
 
 }  // namespace

@@ -50,11 +50,15 @@ TEST_F(PlaytestRun, RejectsBadWalkthroughsAndOptions) {
       {"tap Other\npoke Other", {}, "01_try.txt:2: unknown gesture poke"},
       {"drag Other", {}, "names no place"},
       {"drag a1..3 to b1..2", {}, "the ranges differ"},
+      {"drag Other to a b over c", {}, "`over` names 1 drawings for 2 places"},
+      {"rub Other by 1,0 over c", {}, "`over` needs a place"},
+      {"tap Other tip", {}, "only a carried tool"},
       {"any order\ntap Other", {}, "no `end`"},
       {"# nothing", {}, "no gestures"},
       {"tap Other", {"--until", "soak"}, "no task is called soak"},
       {"tap Other", {"--screen", "720"}, "lacks 'x'"},
       {"tap Other", {"--game"}, "give one of"},
+      {"tap Other", {"--eye", "--clumsy", "2"}, "not with --clumsy"},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { run(bad.walkthrough, bad.arguments); },

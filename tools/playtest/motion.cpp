@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/ticks.h"
+#include "playtest/drawing.h"
 
 namespace tv {
 namespace {
@@ -13,6 +14,10 @@ constexpr long kDropTicks = ticksFor(0.4);
 constexpr long kHoldTicks = ticksFor(1.5);
 constexpr long kMidwayWipeTicks = ticksFor(0.4);
 constexpr long kCountingTicks = 3;  // a spot is counted only after it has faded
+// How long the eye stays on its last place for the line to be done: over a destination, a child
+// soon gives up; rubbing, it keeps on.
+constexpr long kLingerTicks = ticksFor(5);
+constexpr long kRubOnTicks = ticksFor(30);
 
 std::optional<float> alphaAt(const Place& place) {
   const Object object = place.object.empty() ? Object() : sight::lookUp(place.object);
@@ -28,20 +33,23 @@ class Carry {
         gesture_(gesture),
         manner_(manner),
         object_(opening.object),
-        start_(object_.position()),
+        start_(opening.carried),
         grip_(opening.press - start_) {}
 
   void run() {
     hand_.press(start_ + grip_);
-    const std::vector<Place> places =
-        gesture_.places.empty() ? std::vector<Place>{{"", start_}} : gesture_.places;
+    const std::size_t count = std::max<std::size_t>(gesture_.places.size(), 1);
+    const bool rubs = gesture_.kind == Gesture::Kind::Rub;
+    long lingerEnd = 0;
     for (std::size_t visit = 0; holding(); ++visit) {
-      const Place& place = places[visit % places.size()];
-      midwayDue_ = visit == (places.size() - 1) / 2;
+      const std::size_t place = manner_.byEye ? std::min(visit, count - 1) : visit % count;
+      if (visit == count) lingerEnd = engine().now() + (rubs ? kRubOnTicks : kLingerTicks);
+      if (manner_.byEye && visit >= count && engine().now() >= lingerEnd) break;
+      midwayDue_ = visit == (count - 1) / 2;
       travelTo(place, {0, 0});
       if (gesture_.kind == Gesture::Kind::Drag) stayOn(place, kDropTicks);
-      if (gesture_.kind == Gesture::Kind::Hold) wipe(place, visit < places.size());
-      if (gesture_.kind == Gesture::Kind::Rub) rub(place);
+      if (gesture_.kind == Gesture::Kind::Hold) wipe(place, visit < count);
+      if (rubs) rub(place);
     }
   }
 
@@ -55,12 +63,17 @@ class Carry {
     if (std::exchange(midwayDue_, false)) manner_.midway();
   }
 
-  Vec2 fingerFor(const Place& place) const {
-    const auto point = sight::locate(place);
+  // Where the finger goes to bring the carried point there.
+  Vec2 fingerFor(std::size_t place) const {
+    std::optional<Vec2> point = start_;
+    if (!gesture_.places.empty()) {
+      point =
+          manner_.byEye ? sight::aimFor(gesture_, place) : sight::locate(gesture_.places[place]);
+    }
     return point ? *point + grip_ : hand_.at();
   }
 
-  void travelTo(const Place& place, Vec2 shift) {
+  void travelTo(std::size_t place, Vec2 shift) {
     const float whole = lengthOf(fingerFor(place) - hand_.at());
     while (holding() && !hand_.approach(fingerFor(place) + shift, manner_.speed)) {
       const bool halfway = lengthOf(fingerFor(place) - hand_.at()) < whole * 0.6F;
@@ -68,25 +81,25 @@ class Carry {
     }
   }
 
-  void stayOn(const Place& place, long ticks) {
+  void stayOn(std::size_t place, long ticks) {
     for (; ticks > 0 && holding(); --ticks) hand_.approach(fingerFor(place), manner_.speed);
   }
 
   // Stays for as long as the place's sprite changes; on one that does not, for a fixed time.
-  void wipe(const Place& place, bool firstRound) {
-    const auto first = alphaAt(place);
+  void wipe(std::size_t place, bool firstRound) {
+    const auto first = alphaAt(gesture_.places[place]);
     auto last = first;
     long left = firstRound && first && *first <= 0 ? kCountingTicks : kHoldTicks;
     for (long ticks = 0; left > 0 && holding(); --left, ++ticks) {
       stayOn(place, 1);
       if (ticks == kMidwayWipeTicks) markMidway();
-      const auto now = alphaAt(place);
+      const auto now = alphaAt(gesture_.places[place]);
       if (std::exchange(last, now) != now) left = kCountingTicks + 1;
     }
     if (holding()) markMidway();
   }
 
-  void rub(const Place& place) {
+  void rub(std::size_t place) {
     for (int stroke = 0; stroke < 3; ++stroke) {
       travelTo(place, gesture_.by);
       if (stroke == 1 && holding()) markMidway();
@@ -98,8 +111,8 @@ class Carry {
   const Gesture& gesture_;
   const Manner& manner_;
   Object object_;
-  Vec2 start_;
-  Vec2 grip_;  // from the pivot to the finger
+  Vec2 start_;  // where the carried point was pressed
+  Vec2 grip_;   // from the carried point to the finger
   bool holding_ = true;
   bool midwayDue_ = false;
 };

@@ -10,6 +10,9 @@ namespace tv {
 // How one attempt at a gesture is made.
 struct Manner {
   float speed = 6;  // world units a second
+  // By eye, it takes the carried point to each place's drawing once, and then stays on the last,
+  // still wiping or rubbing, for a while; otherwise it goes round the places until `goOn` is false.
+  bool byEye = false;
   // Asked before every tick with the finger down; false lets go.
   std::function<bool()> goOn;
   // Called once, at the moment that shows the gesture best.
@@ -18,7 +21,7 @@ struct Manner {
 };
 
 // Moves the hand through the gesture, from the press to the release. A carried object is let go
-// only when `goOn` says so or the game takes it out of the hand.
+// only when `goOn` says so, the game takes it out of the hand, or by eye it has stayed long enough.
 void perform(Hand& hand, const Gesture& gesture, const sight::Opening& opening,
              const Manner& manner);
 

@@ -47,6 +47,9 @@ void requireSense(const PlayOptions& options) {
   if (options.repeat > 1 && !options.scene.empty())
     throw FatalError("--repeat needs a level or the game");
   if (options.leave && options.level == 0) throw FatalError("--leave needs --level N");
+  if (options.eye && (options.clumsyRuns > 0 || options.leave)) {
+    throw FatalError("--eye plays with care, once: not with --clumsy or --leave");
+  }
 }
 
 }  // namespace
@@ -57,6 +60,7 @@ PlayOptions readPlayOptions(const std::vector<std::string>& arguments) {
   using Text = const std::string&;
   const std::map<std::string, bool*> switches{{"--game", &options.game},
                                               {"--leave", &options.leave},
+                                              {"--eye", &options.eye},
                                               {"--bench", &options.bench},
                                               {"--verbose", &options.verbose}};
   const std::map<std::string, std::function<void(Text)>> valued{

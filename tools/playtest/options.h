@@ -28,6 +28,7 @@ struct PlayOptions {
   int jobs = 1;
   int repeat = 1;
   bool leave = false;
+  bool eye = false;
 
   std::string shots;
   std::string shotsOf;

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/ticks.h"
+#include "playtest/drawing.h"
 
 namespace tv {
 namespace {
@@ -24,6 +25,21 @@ class LineFailure : public PlayFailure {
 
 std::string titleOf(const Gesture& gesture) {
   return gesture.text.substr(0, gesture.text.find(' ') + 1) + gesture.name;
+}
+
+std::string pointText(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
+
+// Where the eye grabbed and let go, where the thing's pivot was then, and what it aimed at.
+std::string missed(const Gesture& gesture, const sight::Opening& opening, Vec2 letGo, Vec2 pivot) {
+  std::string text = fmt::format(
+      "it was let go before it was done: grabbed at {}, the middle of "
+      "its drawing, and let go at {} with its pivot{} at {}",
+      pointText(opening.press), pointText(letGo), gesture.tip ? ", the tip," : "",
+      pointText(pivot));
+  for (std::size_t place = 0; place < gesture.places.size(); ++place) {
+    text += "; " + sight::describeAim(gesture, place);
+  }
+  return text;
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ bool Player::passPause() {
 }
 
 sight::Opening Player::check(const Gesture& gesture) const {
-  sight::Opening opening = sight::openingFor(gesture);
+  sight::Opening opening = sight::openingFor(gesture, byEye);
   const bool swipeDue =
       std::ranges::count(progress_.due(), Gesture::Kind::Swipe, &Gesture::kind) > 0;
   if (opening && judgesHints && !swipeDue)
@@ -125,10 +141,20 @@ void Player::carryOut(const Gesture& gesture, const sight::Opening& opening) {
     if (gesture.kind != Gesture::Kind::Tap) shoot(gesture.task, gesture.task, gesture.text);
     onMidway(gesture);
   };
+  Vec2 letGo = opening.press;
+  Vec2 pivot = opening.carried;
+  const auto beforeRelease = [&] {
+    letGo = hand_.at();
+    if (opening.object) pivot = opening.object.position();
+    onMidway(gesture);
+  };
   attempt(gesture, opening,
-          {.goOn = goOn, .midway = midway, .beforeRelease = std::bind_front(onMidway, gesture)});
+          {.byEye = byEye, .goOn = goOn, .midway = midway, .beforeRelease = beforeRelease});
 
   if (hand_.advertisementsClosed() != interruptions) return;
+  if (byEye && gesture.carries() && !progress_.done(gesture)) {
+    throw LineFailure(gesture, missed(gesture, opening, letGo, pivot));
+  }
   if (engine().now() >= deadline) {
     throw LineFailure(gesture, fmt::format("the drag has not ended after {} s; the pivot was at "
                                            "{:.2f},{:.2f}",

@@ -22,6 +22,8 @@ class Player {
   // Called in the middle of each gesture, and again before the finger lifts.
   std::function<void(const Gesture&)> onMidway = [](const Gesture&) {};
   bool judgesHints = true;
+  // Grabs and aims by the drawings, and lets go once: a drag not done by then fails.
+  bool byEye = false;
 
   // Throws PlayFailure with the line and the reason.
   void play(Walkthrough walkthrough);

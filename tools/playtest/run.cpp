@@ -120,6 +120,7 @@ class Tour {
       player_ = std::make_unique<Toddler>(hand, options_.seed + (gestures_ << 32U));
     } else {
       player_ = std::make_unique<Player>(hand);
+      player_->byEye = options_.eye;
     }
     session_.lendCamera(*player_, picturePrefix);
     gestures_ += std::ranges::count_if(lines, &Gesture::touches);

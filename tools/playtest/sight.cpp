@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "interaction/hints.h"
+#include "playtest/drawing.h"
 
 namespace tv::sight {
 namespace {
@@ -27,13 +28,6 @@ std::string offScreen(const std::string& what, Vec2 point) {
 
 bool visibleInPart(const Object& object) {
   return visible(object) || std::ranges::any_of(object.children(), visibleInPart);
-}
-
-std::string absence(const std::string& path) {
-  const bool exists = !engine().scene.named(path.substr(path.rfind('/') + 1)).empty();
-  return fmt::format(
-      exists ? fmt::runtime("\"{}\" is not active") : fmt::runtime("there is no object \"{}\""),
-      path);
 }
 
 std::string whyNotLive(const Node& node) {
@@ -86,6 +80,20 @@ std::string obstacleAtPlaces(const Gesture& gesture) {
   return {};
 }
 
+std::string obstacleToAims(const Gesture& gesture) {
+  for (std::size_t place = 0; place < gesture.places.size(); ++place) {
+    std::string obstacle = obstacleToAim(gesture, place);
+    // As above, later drawings may come later.
+    if (!obstacle.empty() && (place == 0 || gesture.places[place].object.empty())) return obstacle;
+    const auto aim = aimFor(gesture, place);
+    if (aim && !onScreen(*aim)) {
+      return offScreen(fmt::format("the drawing of \"{}\"", destinationOf(gesture, place).name()),
+                       *aim);
+    }
+  }
+  return {};
+}
+
 bool outlivesScene(const Node& node) {
   return node.persistent || (node.parent && outlivesScene(*node.parent));
 }
@@ -120,6 +128,13 @@ std::optional<Vec2> locate(const Place& place) {
   return object.position() + place.offset;
 }
 
+std::string absence(const std::string& path) {
+  const bool exists = !engine().scene.named(path.substr(path.rfind('/') + 1)).empty();
+  return fmt::format(
+      exists ? fmt::runtime("\"{}\" is not active") : fmt::runtime("there is no object \"{}\""),
+      path);
+}
+
 bool visible(const Object& object) {
   if (!object || !object.active()) return false;
   const auto& renderer = object.node().renderer;
@@ -148,7 +163,7 @@ Vec2 pointOn(const Object& object, Vec2 across) {
   return object.node().world()(box.centre() + box.size() * across);
 }
 
-Opening openingFor(const Gesture& gesture) {
+Opening openingFor(const Gesture& gesture, bool byEye) {
   if (!gesture.when.empty() && !visible(lookUp(gesture.when))) {
     return {lookUp(gesture.when) ? fmt::format("\"{}\" is not visible", gesture.when)
                                  : absence(gesture.when)};
@@ -164,9 +179,28 @@ Opening openingFor(const Gesture& gesture) {
   if (!gesture.carries() && !(object.node().button && object.node().button->enabled)) {
     return {"it has no enabled button"};
   }
-  const Vec2 press = pressPoint(object);
-  const std::string obstacle = obstacleToPress(gesture, object, press);
-  return {obstacle.empty() ? obstacleAtPlaces(gesture) : obstacle, object, press};
+  if (!byEye) {
+    const Vec2 press = pressPoint(object);
+    const std::string obstacle = obstacleToPress(gesture, object, press);
+    return {obstacle.empty() ? obstacleAtPlaces(gesture) : obstacle, object, press,
+            object.position()};
+  }
+
+  const Object seen = gesture.standIn.empty() ? object : lookUp(gesture.standIn);
+  const auto drawing = drawingOf(seen);
+  if (!drawing) {
+    return {gesture.standIn.empty() ? "nothing of it is drawn"
+                                    : fmt::format("nothing of \"{}\" is drawn", gesture.standIn)};
+  }
+  const Vec2 press = drawing->centre();
+  std::string obstacle = obstacleToPress(gesture, object, press);
+  if (!obstacle.empty()) {
+    obstacle =
+        fmt::format("at the middle of its drawing, {:.2f},{:.2f}: {}", press.x, press.y, obstacle);
+  }
+  if (obstacle.empty()) obstacle = obstacleAtPlaces(gesture);
+  if (obstacle.empty()) obstacle = obstacleToAims(gesture);
+  return {obstacle, object, press, gesture.tip ? object.position() : press};
 }
 
 std::string misleadingHint(const std::vector<std::string>& excused) {

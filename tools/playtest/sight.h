@@ -15,6 +15,8 @@ bool isCalled(const Node& node, const std::string& path);
 // Of the active objects at that path, one that takes presses, else a visible one, else the oldest.
 Object lookUp(const std::string& path);
 std::optional<Vec2> locate(const Place& place);
+// Why no active object is at that path.
+std::string absence(const std::string& path);
 
 bool visible(const Object& object);
 bool live(const Object& object);
@@ -28,10 +30,13 @@ struct Opening {
   std::string obstacle;  // empty if it can
   Object object;
   Vec2 press{0, 0};
+  Vec2 carried{0, 0};  // the point of the object that is taken to the places
 
   explicit operator bool() const { return obstacle.empty(); }
 };
-Opening openingFor(const Gesture& gesture);
+// By eye, a thing is pressed at the middle of its drawing, and carried by that point, or by its
+// pivot if it is a tool, to the middle of each place's drawing.
+Opening openingFor(const Gesture& gesture, bool byEye = false);
 
 // Names a hand that asks for a press where nothing takes one; empty if there is none.
 std::string misleadingHint(const std::vector<std::string>& excused);

@@ -95,6 +95,11 @@ class LineReader {
       gesture_.by = by.offset;
     } else if (takes("small")) {
       gesture_.small = true;
+    } else if (takes("tip")) {
+      gesture_.tip = true;
+    } else if (takes("over")) {
+      listing_ = Listing::Over;
+      addTo(gesture_.over);
     } else if (takes("as")) {
       gesture_.standIn = take();
     } else if (takes("when")) {
@@ -106,17 +111,37 @@ class LineReader {
       if (takes("gone")) sign = Gesture::Sign::Gone;
       if (takes("live")) sign = Gesture::Sign::Live;
       gesture_.until = {sign, take()};
-    } else if (gesture_.carries() && (takes("to") || takes("on") || !gesture_.places.empty())) {
-      for (const std::string& word : membersOf(take())) gesture_.places.push_back(placeOf(word));
+    } else if (gesture_.carries() && (takes("to") || takes("on"))) {
+      listing_ = Listing::Places;
+      addPlaces();
+    } else if (listing_ == Listing::Places) {
+      addPlaces();
+    } else if (listing_ == Listing::Over) {
+      addTo(gesture_.over);
     } else {
       throw FatalError("unexpected " + take());
     }
+  }
+
+  void addPlaces() {
+    for (const std::string& word : membersOf(take())) gesture_.places.push_back(placeOf(word));
+  }
+
+  void addTo(std::vector<std::string>& names) {
+    const Words members = membersOf(take());
+    names.insert(names.end(), members.begin(), members.end());
   }
 
   void finish() {
     const Kind kind = gesture_.kind;
     if ((kind == Kind::Drag || kind == Kind::Hold) && gesture_.places.empty()) {
       throw FatalError("it names no place");
+    }
+    if (gesture_.tip && !gesture_.carries()) throw FatalError("only a carried tool has a `tip`");
+    if (!gesture_.over.empty() && gesture_.places.empty()) throw FatalError("`over` needs a place");
+    if (!gesture_.over.empty() && gesture_.over.size() != gesture_.places.size()) {
+      throw FatalError(fmt::format("`over` names {} drawings for {} places", gesture_.over.size(),
+                                   gesture_.places.size()));
     }
     if ((kind == Kind::Rub || kind == Kind::Swipe) && gesture_.by == Vec2{0, 0}) {
       throw FatalError("it needs `by dx,dy`");
@@ -134,6 +159,8 @@ class LineReader {
   Words words_;
   std::size_t next_ = 0;
   Gesture gesture_;
+  // Which list a bare word adds to: the one begun last.
+  enum class Listing { None, Places, Over } listing_ = Listing::None;
 };
 
 // Turns the nesting of groups into each line's list of what it waits for.

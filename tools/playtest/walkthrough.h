@@ -32,6 +32,10 @@ struct Gesture {
 
   bool small = false;
   std::string standIn;
+  // What the eye takes for each place: the drawing that shows it, and whether the carried thing is
+  // a tool that aims with its pivot.
+  std::vector<std::string> over;
+  bool tip = false;
   std::string when;
   std::optional<Until> until;
   std::vector<std::string> despite;
