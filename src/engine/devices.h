@@ -42,8 +42,8 @@ struct Batch {
 
 // Everything to draw, back to front, already clipped.
 struct Frame {
-  // The view spans -halfView..halfView, centred on the screen and as high as it. A screen that
-  // is wider than that gets side bars.
+  // The view spans -halfView..halfView, centred on the screen and as large as fits. A screen of
+  // another shape gets bars at its sides, or above and below.
   Vec2 halfView{0, 0};
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;

@@ -49,7 +49,7 @@ void Renderer::draw(const Frame& frame, Detail detail) {
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
   const Vec2 centre = Vec2(output) / 2.F;
   const Vec2 halfScreen = Vec2(screen_) * fitScale(screen_, output) / 2.F;
-  const float pixelsPerUnit = halfScreen.y / frame.halfView.y;
+  const float pixelsPerUnit = fitScale(frame.halfView, halfScreen);
   textures_.prepare(frame, pixelsPerUnit, detail);
 
   const Pixels bars(glm::round(centre - glm::min(frame.halfView * pixelsPerUnit, halfScreen)));

@@ -102,6 +102,16 @@ TEST_F(CanvasTest, DrawsUprightAndInOrderBetweenSideBars) {
   EXPECT_EQ(shot.at({180, 170}), shot.at({19, 30}));
 }
 
+TEST_F(CanvasTest, AViewWiderThanTheScreenHasBarsAboveAndBelow) {
+  frame.halfView = {5, 2.5F};
+  add(sprite(Image({4, 4}, kRed), {12, 12}));
+
+  const Image shot = canvas.shoot(frame);
+  EXPECT_EQ(shot.at({0, 50}), kRed);
+  EXPECT_EQ(shot.at({199, 149}), kRed);
+  for (const int y : {0, 49, 150, 199}) EXPECT_THAT(shot.at({100, y}), IsNear(kWhite, 64)) << y;
+}
+
 TEST_F(CanvasTest, AnEdgeFadesSmoothlyAndWithoutADarkFringe) {
   add(sprite(Image({4, 4}, kRed), {10, 10}));
   add(sprite(folder.write("edge.png", {kHalfClearPng, sizeof kHalfClearPng - 1}), {10, 10}));
