@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kPressedScale = 0.86F;
 constexpr float kTravelStart = 0.14F;
+constexpr float kFaintest = 0.08F;  // the alpha of a drag hint between two rounds
 
 // 0 before `start`, 1 after `end`, and smooth in between.
 float during(float t, float start, float end) {
@@ -102,10 +103,19 @@ void HintIndicator::configure(Fields& fields) {
       .loop(Loop::Restart);
 }
 
+// A hand that would reach past the right edge of the screen reaches in from the left instead. It
+// decides for the whole round, so that it never turns over on its way.
+void HintIndicator::faceInward(float rightmostX) const {
+  object().setFlipX(false);
+  const float reach = object().bounds().max.x - object().position().x;
+  object().setFlipX(rightmostX + reach > engine().camera.view().max.x);
+}
+
 void HintIndicator::poseTap(float t) const {
   const float down = during(t, 0, 0.4F) - during(t, 0.55F, 1);
   object().setPosition(from_.position() + Vec2{0.16, -0.24} * (1 - down));
   object().setScale(restingScale_ * std::lerp(1.F, kPressedScale, down));
+  faceInward(from_.position().x + 0.16F);
 }
 
 void HintIndicator::posePoint(float t) const {
@@ -121,6 +131,11 @@ void HintIndicator::poseDrag(float t) const {
                        rub_ * unitVector(720 * rubbed).y);
   const float down = during(t, 0, kTravelStart) - during(t, kLetGo, 1);
   object().setScale(restingScale_ * std::lerp(1.F, kPressedScale, down));
+  // It comes and goes by fading, so that its jump back to the start is barely seen and the way that
+  // it travels reads only forwards. A trace of it stays, since it is still there to be followed.
+  const float seen = during(t, 0, kTravelStart * 0.6F) - during(t, kLetGo, 1);
+  object().setAlpha(std::lerp(kFaintest, 1.F, seen));
+  faceInward(std::max(from_.position().x, to_.position().x) + std::abs(rub_.x));
 }
 
 }  // namespace tv

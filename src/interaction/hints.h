@@ -56,6 +56,7 @@ class HintIndicator : public Component {
     Vec2 position() const { return object ? object.position() + offset : offset; }
   };
 
+  void faceInward(float rightmostX) const;
   void poseTap(float t) const;
   void posePoint(float t) const;
   void poseDrag(float t) const;

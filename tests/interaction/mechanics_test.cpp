@@ -115,6 +115,28 @@ TEST_F(Mechanics, AHintStartsOnItsObjectWhereverThatIsAndReachesItsTarget) {
   EXPECT_THAT(find("toolInd").position(), Near(Vec2(0, 2)));
 }
 
+TEST_F(Mechanics, ADragHandIsSeenOnlyGoingForwardsAndNeverReachesPastTheRightEdge) {
+  const Object hand = find("toolInd");
+  Hint{"toolInd", "toolID"}.show();
+  const float right = engine().camera.view().max.x;
+  struct Moment {
+    double after;  // seconds since the last
+    float least;   // its alpha
+    float most;
+  };
+  for (const Moment moment : {Moment{0, 0.05F, 0.1F}, {0.8, 0.99F, 1}, {0.88, 0.05F, 0.12F}}) {
+    stage.run(moment.after);
+    EXPECT_GE(hand.alpha(), moment.least);
+    EXPECT_LE(hand.alpha(), moment.most);
+    EXPECT_FALSE(hand.node().renderer->flipX);
+  }
+
+  tool.setPosition({right - 0.2F, -3});
+  stage.run(0.3);
+  EXPECT_TRUE(hand.node().renderer->flipX);
+  EXPECT_LE(hand.bounds().max.x, right);
+}
+
 TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
   WipeGesture wipe{{"D1", "D2"}, -0.004F, 0.004F};
   int steps = 0;
