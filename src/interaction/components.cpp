@@ -1,6 +1,7 @@
 #include "interaction/components.h"
 
 #include "interaction/beckoning.h"
+#include "interaction/cue_hands.h"
 #include "interaction/drag_component.h"
 #include "interaction/hints.h"
 #include "interaction/liquid.h"
@@ -13,6 +14,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<DragSelection>("DragSelection");
   registry.add<HintIndicator>("HintIndicator");
   registry.add<Beckoning>("Beckoning");
+  registry.add<CueHands>("CueHands");
   registry.add<ShowsWithParent>("ShowsWithParent");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");

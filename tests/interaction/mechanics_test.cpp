@@ -252,6 +252,33 @@ TEST_F(Mechanics, AToolBeckonsOnlyWhileItIsLeftAloneWithoutAHand) {
   EXPECT_FALSE(beckons());
 }
 
+TEST_F(Mechanics, ACueHandCarriesTheFirstThingThatWaitsWhileNothingElseShowsTheWay) {
+  stage.open(R"(
+    {"name": "first", "box": [1, 1], "at": [-2, -3]},
+    {"name": "second", "box": [1, 1], "at": [2, -3], "components": {"Drag": {}}},
+    {"use": "tapHint", "name": "hand", "on": "second"},
+    {"name": "cues", "components": {"CueHands": {}}, "children": [
+      {"use": "dragHint", "name": "firstCue", "from": "first", "to": [0, 2]},
+      {"use": "dragHint", "name": "secondCue", "from": "second", "to": [0, 2]}]})");
+  const auto showing = [&] {
+    stage.run(0.4);
+    std::string cues;
+    for (const char* cue : {"firstCue", "secondCue"}) cues += find(cue).shown() ? cue : "";
+    return cues;
+  };
+  EXPECT_EQ(showing(), "secondCue");
+
+  find("first").add<Drag>();
+  EXPECT_EQ(showing(), "firstCue");
+  show("hand");
+  EXPECT_EQ(showing(), "");
+  hide("hand");
+  stage.carry("second", {0, 0});
+  EXPECT_EQ(showing(), "");
+  stage.release();
+  EXPECT_EQ(showing(), "firstCue");
+}
+
 TEST_F(Mechanics, ARingStaysUnderItsItemWhenItsCircleIsSortedToTheFront) {
   stage.open(
       R"({"name": "jar", "order": 2, "children": [{"use": "ring", "circle": "c", "order": 1}]})");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/script.h"
+
+namespace tv {
+
+// A hand for things that glow but have no hint of their own to say where they go. While nothing is
+// held and no other hand shows, it carries the first of them that waits to its place. Its children
+// are drag hints without an id, one for each thing, in the order in which the child is asked to
+// take them. It is only drawn, so no step or drop can tell.
+class CueHands : public Component {
+ public:
+  void update() override;
+
+ private:
+  int waitedTicks_ = 0;
+};
+
+}  // namespace tv
