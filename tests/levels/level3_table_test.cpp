@@ -37,7 +37,7 @@ TEST_F(LipBar, AHandCarriesTheFirstWaitingRubbishIntoTheMiddleOfTheBinsOpening) 
   EXPECT_FALSE(cueShown("LCapCue"));
   EXPECT_FALSE(cueShown("L6Cue"));
 
-  stage.moveTo(find("Dustbin").bounds().centre());
+  stage.moveTo(find("DustbinMouth").bounds().centre());
   stage.release();
   stage.run(2);
   EXPECT_FALSE(find("LCap").shown()) << "it is in the bin";
@@ -45,7 +45,7 @@ TEST_F(LipBar, AHandCarriesTheFirstWaitingRubbishIntoTheMiddleOfTheBinsOpening) 
   EXPECT_TRUE(cueShown("L6Cue"));
 
   for (const char* rubbish : {"L6", "L15", "L24"}) {
-    drop(rubbish, find("Dustbin").bounds().centre(), 2);
+    drop(rubbish, find("DustbinMouth").bounds().centre(), 2);
     EXPECT_FALSE(find(rubbish).shown()) << rubbish;
   }
   stage.run(2);

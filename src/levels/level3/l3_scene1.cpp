@@ -41,6 +41,7 @@ void addLevel3Components(ComponentRegistry& registry) {
   registry.add<L3Scene1>("L3Scene1");
   registry.add<L3PU2DryerCollider>("L3PU2DryerCollider");
   registry.add<CarryCues>("CarryCues");
+  registry.add<WaitingPlace>("WaitingPlace");
 }
 
 }  // namespace tv
