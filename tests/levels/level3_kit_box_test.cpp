@@ -49,6 +49,22 @@ TEST_F(KitBoxAndLipstick, ThePencilDrawsEachMarkOnlyInItsTurn) {
   EXPECT_NEAR(find("Line2VScale").scale().y, 1, 1e-4);
 }
 
+// The pencil's pivot is its point: set on the middle of the dashed guide, it draws that mark.
+TEST_F(KitBoxAndLipstick, EachMarkIsDrawnWhereItsGuideShows) {
+  level().SubScene1.activate();
+  find("P1").setLocalPosition({1.32, -0.55});  // where the pop-up's opening has put the card
+  level().ScaleHT_Wait();
+  stage.run(1);
+  for (const auto& [guide, line] :
+       {std::pair{"MarkGuide1", "Line1VScale"}, {"MarkGuide2", "Line2VScale"}}) {
+    SCOPED_TRACE(guide);
+    ASSERT_TRUE(find(guide).shown());
+    drop("pencil1", find(guide).bounds().centre(), 2.5);
+    EXPECT_FALSE(find(guide).shown());
+    EXPECT_NEAR(find(line).scale().y, 1, 1e-4);
+  }
+}
+
 TEST_F(KitBoxAndLipstick, MeltingPausesAwayFromTheStumpAndTakes240Steps) {
   bringDryer();
   const Vec2 rest = find("DryerPU2").position();

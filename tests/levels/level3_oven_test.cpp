@@ -51,6 +51,22 @@ TEST_F(OvenAndMascara, TheEmptySpoonGivesTheBowlNothing) {
   EXPECT_NEAR(spoon.position().y, rest.y, 0.001);
 }
 
+// The jug's dashed outline shows where to hold it while it waits, and not a moment after it pours.
+TEST_F(OvenAndMascara, TheJugsPlaceShowsOnlyWhileTheJugWaits) {
+  level().PopUp6_fun();
+  stage.run(4);
+  const Object place = find("JugPlace");
+  ASSERT_TRUE(place.shown());
+
+  stage.carry("WaterJug", {3, 3});
+  stage.release();
+  stage.run(0.5);
+  EXPECT_TRUE(place.shown()) << "a jug that is let go elsewhere waits again";
+
+  drop("WaterJug", place.bounds().centre(), 0.1);
+  EXPECT_FALSE(place.shown());
+}
+
 TEST_F(OvenAndMascara, TheBowlOnlyRocksSidewaysAndSettlesWhenLetGo) {
   level().PopUp6_fun();
   stage.run(4);

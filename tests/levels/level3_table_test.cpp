@@ -24,6 +24,34 @@ TEST_F(LipBar, AThingKeepsItsSizeWhenTheNextDropSquashesTheWhiteBox) {
   EXPECT_EQ(level().count5, 2);
 }
 
+// The rubbish has only rings, so a hand shows where it goes: for the first thing that still
+// waits, and never while something is held.
+TEST_F(LipBar, AHandCarriesTheFirstWaitingRubbishIntoTheMiddleOfTheBinsOpening) {
+  const auto cueShown = [this](const char* cue) { return find(cue).shown(); };
+  stage.run(1);
+  ASSERT_TRUE(cueShown("LCapCue"));
+  EXPECT_FALSE(cueShown("L6Cue"));
+
+  stage.carry("LCap", {-2, 1});
+  stage.run(1);
+  EXPECT_FALSE(cueShown("LCapCue"));
+  EXPECT_FALSE(cueShown("L6Cue"));
+
+  stage.moveTo(find("DustbinMouth").bounds().centre());
+  stage.release();
+  stage.run(2);
+  EXPECT_FALSE(find("LCap").shown()) << "it is in the bin";
+  EXPECT_FALSE(cueShown("LCapCue"));
+  EXPECT_TRUE(cueShown("L6Cue"));
+
+  for (const char* rubbish : {"L6", "L15", "L24"}) {
+    drop(rubbish, find("DustbinMouth").bounds().centre(), 2);
+    EXPECT_FALSE(find(rubbish).shown()) << rubbish;
+  }
+  stage.run(2);
+  EXPECT_NE(find("CleaningSponge").get<L3Scene1Drag>(), nullptr) << "the dusting begins";
+}
+
 TEST_F(LipBar, EveryDesignReplacesTheLastAndSettlesWholeAfterHastyPicks) {
   level().MainPanel.activate();
   const std::pair<std::string, const char*> pickers[] = {{"Glosses", "Gloss_Container"},

@@ -34,6 +34,7 @@ constexpr std::array<float, 13> kMarkGrowth = {0.1, 0.05, 0.1, 0.1, 0.05, 0.1, 0
 
 struct Mark {
   Hint hint;
+  const char* guide;  // the dashed line where it is to be drawn
   const char* target;
   const char* line;
   Vec2 from;
@@ -42,12 +43,14 @@ struct Mark {
 };
 const std::array<Mark, 2> kMarks = {{
     {{"Ind1pencil1", "Anim1pencil1"},
+     "MarkGuide1",
      "pencil1React",
      "Line1VScale",
      {1.187, -1.679},
      {1.187, -0.97},
      0.15},
     {{"Ind2pencil1", "Anim2pencil1"},
+     "MarkGuide2",
      "pencil1React2",
      "Line2VScale",
      {2.237, -1.682},
@@ -245,9 +248,11 @@ void L3Scene1::offerPencil() {
   const Mark& mark = kMarks[z1];
   const auto draw = [this, &mark] {
     mark.hint.hide();
+    hide(mark.guide);
     z1 == 0 ? L1Vertical_Wait() : L2Vertical_Wait();
   };
   rule<L3SubScene1_Drag>("pencil1", {.target = mark.target, .drop = draw});
+  show(mark.guide);
   offer<L3SubScene1_Drag>("pencil1", mark.hint);
 }
 

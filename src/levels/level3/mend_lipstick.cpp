@@ -192,6 +192,7 @@ Sequence L3Scene1::Switch_Wait() {
   co_await wait(0.48);
 
   setBarFill(0);
+  show("DryerPlace");
   offer<L3SubScene2Drag>("DryerPU2", kDryerHint);
 }
 
@@ -211,6 +212,7 @@ void L3Scene1::meltStump(const Object& dryer) {
 
   Bar1.deactivate();
   switchDryerOff();
+  hide("DryerPlace");
   endDrag(dryer);
   dryer.moveLocal(kDryerRest, 0);
   Dryer_Wait();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/script.h"
+
+namespace tv {
+
+// A hand for things that glow but have no hint of their own: while nothing is held and no other
+// hand shows, it carries the first of them that waits to where it goes. Its children are drag
+// hints, one for each thing, in the order in which the child is asked to take them. It is only
+// drawn, so no step or drop can tell.
+class CarryCues : public Component {
+ public:
+  void update() override;
+
+ private:
+  int waitedTicks_ = 0;
+};
+
+// The outline of where a thing goes, shown all the while that the thing waits for the child and
+// not only while it is held, and gone once the thing no longer waits. Only drawn, like the hand
+// above.
+class WaitingPlace : public Component {
+ public:
+  void configure(Fields& fields) override;
+  void update() override;
+
+ private:
+  Object thing_;
+  bool showing_ = false;
+};
+
+}  // namespace tv
