@@ -15,6 +15,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<HintIndicator>("HintIndicator");
   registry.add<Beckoning>("Beckoning");
   registry.add<CueHands>("CueHands");
+  registry.add<WaitingPlace>("WaitingPlace");
   registry.add<ShowsWithParent>("ShowsWithParent");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");

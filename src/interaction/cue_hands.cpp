@@ -46,4 +46,12 @@ void CueHands::update() {
   }
 }
 
+void WaitingPlace::configure(Fields& fields) { thing_ = fields.object("for"); }
+
+void WaitingPlace::update() {
+  const bool waiting = waits(thing_);
+  if (waiting || showing_) object().node().renderer->shown = waiting;  // kept out of the trace
+  showing_ = waiting;
+}
+
 }  // namespace tv

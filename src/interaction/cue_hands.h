@@ -16,4 +16,17 @@ class CueHands : public Component {
   int waitedTicks_ = 0;
 };
 
+// The outline of where a thing goes, shown all the while that the thing waits for the child and
+// not only while it is held, and gone once the thing no longer waits. Only drawn, like the hand
+// above.
+class WaitingPlace : public Component {
+ public:
+  void configure(Fields& fields) override;
+  void update() override;
+
+ private:
+  Object thing_;
+  bool showing_ = false;
+};
+
 }  // namespace tv

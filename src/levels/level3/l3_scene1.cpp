@@ -1,7 +1,5 @@
 #include "levels/level3/l3_scene1.h"
 
-#include "levels/level3/carry_cues.h"
-
 namespace tv {
 
 void L3Scene1::configure(Fields& fields) {
@@ -40,8 +38,6 @@ void L3Scene1::update() {
 void addLevel3Components(ComponentRegistry& registry) {
   registry.add<L3Scene1>("L3Scene1");
   registry.add<L3PU2DryerCollider>("L3PU2DryerCollider");
-  registry.add<CarryCues>("CarryCues");
-  registry.add<WaitingPlace>("WaitingPlace");
 }
 
 }  // namespace tv
