@@ -93,6 +93,8 @@ TEST_F(BinaryTest, AnInstalledGameFindsItsAssets) {
 
 TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
   folder.write("cut.json", R"({"objects": [)");
+  folder.write("deep.json",
+               R"({"objects": [)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}");
   folder.write("endless.json", R"({"templates": {"doll": {"children": [{"use": "doll"}]}},
                                    "objects": [{"use": "doll"}]})");
   folder.write("bare/scenes/lost.json", R"({"objects": [{"name": "a", "sprite": "sheet/gone"}]})");
@@ -115,6 +117,7 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
            {{"--assets", "nowhere"}, "nowhere"},
            {{"--scene", "Level99"}, "Level99"},
            {{"--scene", "cut.json"}, "cut.json"},
+           {{"--scene", "deep.json"}, "nested more than"},
            {{"--scene", "endless.json"}, "doll"},
            {{"--assets", "bare", "--scene", "lost"}, "gone.png"},
            {{}, "no display", "DISPLAY="},
