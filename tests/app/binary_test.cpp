@@ -98,9 +98,12 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
   folder.write("endless.json", R"({"templates": {"doll": {"children": [{"use": "doll"}]}},
                                    "objects": [{"use": "doll"}]})");
   folder.write("bare/scenes/lost.json", R"({"objects": [{"name": "a", "sprite": "sheet/gone"}]})");
-  folder.write("bare/art/sheet.json",
-               R"({"gone": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]}})");
   fs::copy_file(TV_SOURCE_DIR "/assets/settings.json", folder.path() / "bare/settings.json");
+  const std::string picture = readFile(TV_BUILD_DIR "/assets/art/shared/particles/dot.png");
+  folder.write("bare/art/sheet/cut.png", picture.substr(0, picture.size() / 2));
+  folder.write("bare/scenes/cut.json", R"({"objects": [{"name": "a", "sprite": "sheet/cut"}]})");
+  folder.write("bare/art/sheet.json", R"({"gone": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]},
+                                          "cut": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]}})");
 
   struct Case {
     Words arguments;
@@ -120,6 +123,7 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
            {{"--scene", "deep.json"}, "nested more than"},
            {{"--scene", "endless.json"}, "doll"},
            {{"--assets", "bare", "--scene", "lost"}, "gone.png"},
+           {{"--assets", "bare", "--scene", "cut"}, "cut.png"},
            {{}, "no display", "DISPLAY="},
            {{}, "no display", "DISPLAY=unix:59000"},
        }) {
