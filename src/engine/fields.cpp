@@ -19,7 +19,9 @@ Fields::Fields(const nlohmann::json& values, const SceneSource& source, std::str
   if (!values.is_object()) fail(fmt::format("expected {{...}} in place of {}", excerpt(values)));
 }
 
-void Fields::fail(const std::string& why) const {
+void Fields::fail(const std::string& reason) const {
+  // A name or a value in the reason may be as long as the file.
+  const std::string why = printable(reason, 300);
   throw FatalError(objectName_.empty() ? fmt::format("{}: {}", source_->file, why)
                                        : fmt::format("{}: \"{}\": {}", source_->file,
                                                      printable(objectName_, 60), why));

@@ -93,6 +93,8 @@ TEST_F(BinaryTest, AnInstalledGameFindsItsAssets) {
 
 TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
   folder.write("cut.json", R"({"objects": [)");
+  folder.write("self.json", R"({"templates": {"doll": {"params": {"x": "$x"}, "name": "$x"}},
+                                "objects": [{"use": "doll"}]})");
   folder.write("deep.json",
                R"({"objects": [)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}");
   folder.write("endless.json", R"({"templates": {"doll": {"children": [{"use": "doll"}]}},
@@ -121,6 +123,7 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
            {{"--scene", "Level99"}, "Level99"},
            {{"--scene", "cut.json"}, "cut.json"},
            {{"--scene", "deep.json"}, "nested more than"},
+           {{"--scene", "self.json"}, "\"x\" stands for itself"},
            {{"--scene", "endless.json"}, "doll"},
            {{"--assets", "bare", "--scene", "lost"}, "gone.png"},
            {{"--assets", "bare", "--scene", "cut"}, "cut.png"},
