@@ -61,8 +61,10 @@ json parse(std::string_view text, std::optional<std::chrono::steady_clock::time_
     return parseJson(text, {.depth = kMaxDepth, .deadline = deadline});
   } catch (const JsonTooSlow&) {
     throw;
+  } catch (const JsonTooDeep&) {
+    throw ConfigurationError("the JSON is nested too deeply");
   } catch (const JsonError& error) {
-    if (error.byte == 0) throw ConfigurationError("the JSON is nested too deeply");
+    if (error.byte == 0) throw ConfigurationError("a number is too large");
     throw ConfigurationError(fmt::format("malformed JSON at byte {}", error.byte));
   }
 }

@@ -1,7 +1,5 @@
 #include "engine/json_reading.h"
 
-#include <fmt/core.h>
-
 #include "engine/log.h"
 
 namespace tv {
@@ -20,7 +18,7 @@ nlohmann::json parseJson(std::string_view text, const JsonLimits& limits) {
   unsigned sinceClockReading = 0;
   const auto bounded = [&](int depth, Event event, const nlohmann::json&) {
     if ((event == Event::object_start || event == Event::array_start) && depth >= limits.depth) {
-      throw JsonError(fmt::format("the JSON is nested more than {} deep", limits.depth), 0);
+      throw JsonTooDeep(limits.depth);
     }
     if (limits.deadline && ++sinceClockReading == kValuesBetweenClockReadings) {
       sinceClockReading = 0;
@@ -34,7 +32,7 @@ nlohmann::json parseJson(std::string_view text, const JsonLimits& limits) {
     // The library's message quotes the bytes that it stopped at, which may be anything.
     throw JsonError(printable(error.what(), 200), error.byte);
   } catch (const nlohmann::json::out_of_range& error) {
-    throw JsonError(printable(error.what(), 200), 0);
+    throw JsonError(printable(error.what(), 200));
   }
 }
 

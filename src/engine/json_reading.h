@@ -21,13 +21,20 @@ struct JsonLimits {
 // Its message quotes no more than a short, printable excerpt of the text.
 class JsonError : public std::runtime_error {
  public:
-  JsonError(const std::string& what, std::size_t at) : std::runtime_error(what), byte(at) {}
+  explicit JsonError(const std::string& what, std::size_t at = 0)
+      : std::runtime_error(what), byte(at) {}
   std::size_t byte;  // where reading stopped, counted from 1; 0 if unknown
+};
+
+class JsonTooDeep : public JsonError {
+ public:
+  explicit JsonTooDeep(int depth)
+      : JsonError("the JSON is nested more than " + std::to_string(depth) + " deep") {}
 };
 
 class JsonTooSlow : public JsonError {
  public:
-  JsonTooSlow() : JsonError("the JSON took too long to read", 0) {}
+  JsonTooSlow() : JsonError("the JSON took too long to read") {}
 };
 
 nlohmann::json parseJson(std::string_view text, const JsonLimits& limits = {});
