@@ -79,7 +79,7 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
 std::string moveAside(const std::string& path) {
   const std::vector<unsigned> older = rescuedCopies(path);
   const auto copyName = [&](unsigned number) { return path + ".bad." + std::to_string(number); };
-  const std::string copy = copyName(older.empty() ? 1 : older.back() + 1);
+  std::string copy = copyName(older.empty() ? 1 : older.back() + 1);
   fs::rename(path, copy);
   const std::size_t kept = kRescuedCopies - 1;
   for (std::size_t i = 0; i + kept < older.size(); ++i) {

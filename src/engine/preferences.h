@@ -24,7 +24,7 @@ class Preferences {
   void save();
 
   // A real file holds a few hundred bytes; a longer one is damaged, and is not read.
-  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  static constexpr std::size_t kMaxFileBytes = 64 * std::size_t{1024};
 
   std::string file_;
   std::map<std::string, std::variant<int, std::string>> values_;

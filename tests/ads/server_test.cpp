@@ -241,34 +241,35 @@ TEST_F(AdServer, AHostileAnswerHoldsNothingUpAndShowsNoSecret) {
   std::vector<Answer> answers;
   for (const char* wrong : {"true", "{}", "[\"x\"]", "\"x\"", "1.5", "-7", "[[], {}]"}) {
     for (const char* field : {"hide_ads", "ad_show_mechanism", "scenes"}) {
-      answers.push_back(body(fmt::format(R"({{"{}": {}, "ids": {{{}}}}})", field, wrong, kSecret)));
+      answers.emplace_back(
+          body(fmt::format(R"({{"{}": {}, "ids": {{{}}}}})", field, wrong, kSecret)));
     }
-    answers.push_back(
+    answers.emplace_back(
         body(fmt::format(R"({{"ids": {}, "x": {{"ids": {{{}}}}}}})", wrong, kSecret)));
     for (const char* field :
          {"name", "banner_ad", "banner_ad_size", "banner_ad_position", "interstitial_sequence",
           "failover_interstitial", "rewarded_sequence", "failover_rewarded"}) {
-      answers.push_back(body(
+      answers.emplace_back(body(
           fmt::format(R"({{"scenes": [{{"{}": {}}}], "ids": {{{}}}}})", field, wrong, kSecret)));
     }
   }
   for (const char* network : {"Admob", "Unity", "Applovin", "Facebook", "Chartboost"}) {
     for (const char* entry : {R"("S3CR3T")", R"(["S3CR3T"])", R"({"app_id": ["S3CR3T"]})",
                               R"({"sdk_key": {"k": "S3CR3T"}, "app_signature": 5})"}) {
-      answers.push_back(body(fmt::format(R"({{"ids": {{"{}": {}}}}})", network, entry)));
+      answers.emplace_back(body(fmt::format(R"({{"ids": {{"{}": {}}}}})", network, entry)));
     }
   }
   for (const char* spelling : {"SDK_KEY", "sdkKey", "appSignature", "sdk-key", "AppSignature"}) {
-    answers.push_back(body(fmt::format(R"({{"ids": {{"Applovin": {{"{0}": "S3CR3T"}},
+    answers.emplace_back(body(fmt::format(R"({{"ids": {{"Applovin": {{"{0}": "S3CR3T"}},
         "Chartboost": {{"{0}": "S3CR3T"}}}}, "{0}": "S3CR3T"}})",
-                                       spelling)));
+                                          spelling)));
   }
-  answers.push_back([](Response& r) {
+  answers.emplace_back([](Response& r) {
     std::this_thread::sleep_for(3900ms);
     const std::string prefix = R"({"ids": {"Applovin": "S3CR3T"}, "x": )";
     r.set_content(prefix + std::string((1 << 20) - prefix.size(), '['), "application/json");
   });
-  answers.push_back([this](Response& r) {
+  answers.emplace_back([this](Response& r) {
     r.set_chunked_content_provider(
         "application/json", [this](std::size_t, httplib::DataSink& sink) {
           std::this_thread::sleep_for(100ms);
@@ -276,7 +277,7 @@ TEST_F(AdServer, AHostileAnswerHoldsNothingUpAndShowsNoSecret) {
           return released.wait_for(0s) != std::future_status::ready;
         });
   });
-  answers.push_back([](Response& r) { r.set_redirect("/api/fetch-app-data.php?again"); });
+  answers.emplace_back([](Response& r) { r.set_redirect("/api/fetch-app-data.php?again"); });
 
   std::atomic<std::size_t> served = 0;
   server->Get(kFetch, [&](const Request&, Response& r) { answers.at(served++)(r); });

@@ -150,9 +150,9 @@ TEST(JsonReading, DepthIsBoundedAndErrorsQuoteOnlyAnExcerpt) {
       {std::string(1 << 20, '['), 64},
       {repeated(R"({"a":)", 100'000), 64},
   };
-  for (const auto& [text, depth] : kTooDeep) {
-    EXPECT_THAT([&] { parseJson(text, {.depth = depth}); },
-                testing::ThrowsMessage<JsonError>(HasSubstr("nested more than")));
+  for (const auto& tooDeep : kTooDeep) {
+    EXPECT_THAT([&] { parseJson(tooDeep.text, {.depth = tooDeep.depth}); },
+                testing::ThrowsMessage<JsonTooDeep>(HasSubstr("nested more than")));
   }
   try {
     parseJson("[1, \"\x1b\xff");
