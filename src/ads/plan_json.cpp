@@ -7,6 +7,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+
+#include "engine/json_reading.h"
 
 namespace tv::VantrelStudio {
 namespace {
@@ -16,7 +19,19 @@ using nlohmann::json;
 // A plan is four levels deep. Printing and masking recurse, so depth must be bounded.
 constexpr int kMaxDepth = 32;
 
-constexpr std::string_view kSecretKeys[] = {"sdk_key", "app_signature"};
+// However a key is spelled: lower case, without separators.
+constexpr std::string_view kSecretKeys[] = {"sdkkey", "appsignature"};
+
+// The ids that the networks' own log and trace lines show. Any other value under "ids" is masked.
+constexpr std::pair<std::string_view, std::string_view> kShownIds[] = {
+    {"Admob", "ad_unit_banner"},       {"Admob", "ad_unit_interstitial"},
+    {"Admob", "ad_unit_rewarded"},     {"Unity", "app_id"},
+    {"Unity", "ad_unit_interstitial"}, {"Unity", "ad_unit_rewarded"},
+    {"Facebook", "ad_unit_banner"},    {"Facebook", "ad_unit_interstitial"},
+    {"Facebook", "ad_unit_rewarded"},
+};
+
+constexpr const char* kMask = "***";
 
 struct IdKey {
   const char* network;
@@ -40,25 +55,18 @@ constexpr IdKey kIdKeys[] = {
     {"Chartboost", "app_signature", &AdIds::chartboostAppSignature},
 };
 
-bool deeperThan(const json& value, int depth) {
-  if (!value.is_structured()) return false;
-  return depth == 0 || std::any_of(value.begin(), value.end(), [depth](const json& child) {
-           return deeperThan(child, depth - 1);
-         });
-}
-
 // The library's own messages quote the text around the fault, so they are not passed on.
-json parse(std::string_view text) {
-  json document;
+json parse(std::string_view text, std::optional<std::chrono::steady_clock::time_point> deadline) {
   try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
+    return parseJson(text, {.depth = kMaxDepth, .deadline = deadline});
+  } catch (const JsonTooSlow&) {
+    throw;
+  } catch (const JsonTooDeep&) {
+    throw ConfigurationError("the JSON is nested too deeply");
+  } catch (const JsonError& error) {
+    if (error.byte == 0) throw ConfigurationError("a number is too large");
     throw ConfigurationError(fmt::format("malformed JSON at byte {}", error.byte));
-  } catch (const json::out_of_range&) {
-    throw ConfigurationError("a number is too large");
   }
-  if (deeperThan(document, kMaxDepth)) throw ConfigurationError("the JSON is nested too deeply");
-  return document;
 }
 
 // Null for an absent key, and for every key of what is not an object.
@@ -162,17 +170,44 @@ std::vector<std::string> namesOf(const std::vector<Network>& sequence) {
 }
 
 bool mentionsSecret(std::string_view text) {
+  std::string plain;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c)) plain += static_cast<char>(std::tolower(c));
+  }
   return std::ranges::any_of(kSecretKeys,
-                             [text](std::string_view key) { return text.find(key) != text.npos; });
+                             [&](std::string_view key) { return plain.find(key) != plain.npos; });
+}
+
+bool shown(std::string_view network, std::string_view key) {
+  return std::ranges::find(kShownIds, std::pair{network, key}) != std::end(kShownIds);
+}
+
+// Whatever the server sent under "ids", right or wrong, shows only where it is an id that the
+// log shows anyway.
+void maskIds(json& ids) {
+  if (!ids.is_object()) {
+    if (!ids.empty()) ids = kMask;
+    return;
+  }
+  for (auto network = ids.begin(); network != ids.end(); ++network) {
+    if (!network->is_object()) {
+      if (!network->is_null()) *network = kMask;
+      continue;
+    }
+    for (auto id = network->begin(); id != network->end(); ++id) {
+      if (id->is_structured() || !shown(network.key(), id.key())) *id = kMask;
+    }
+  }
 }
 
 void maskSecrets(json& value) {
-  constexpr const char* kMask = "***";
   // An answer to the push may echo the whole document as one string.
   if (value.is_string() && mentionsSecret(value.get_ref<const std::string&>())) value = kMask;
   if (!value.is_structured()) return;
   for (auto child = value.begin(); child != value.end(); ++child) {
-    if (value.is_object() && mentionsSecret(child.key())) {
+    if (value.is_object() && child.key() == "ids") {
+      maskIds(*child);
+    } else if (value.is_object() && mentionsSecret(child.key())) {
       *child = kMask;
     } else {
       maskSecrets(*child);
@@ -182,8 +217,16 @@ void maskSecrets(json& value) {
 
 }  // namespace
 
+json readServerAnswer(std::string_view text, std::chrono::steady_clock::time_point deadline) {
+  return parse(text, deadline);
+}
+
+AdConfiguration withReadDocument(AdConfiguration configuration, const json& document) {
+  return overridden(std::move(configuration), document);
+}
+
 AdConfiguration withServerDocument(AdConfiguration configuration, std::string_view text) {
-  return overridden(std::move(configuration), parse(text));
+  return overridden(std::move(configuration), parse(text, std::nullopt));
 }
 
 AdConfiguration readDesignerValues(const json& values) {
@@ -236,14 +279,21 @@ std::string writeConfiguration(const AdConfiguration& configuration) {
   return document.dump(2);
 }
 
+std::string unparsable(std::string_view body) {
+  return fmt::format("({} bytes that do not parse as JSON)", body.size());
+}
+
+std::string loggable(json document) {
+  maskSecrets(document);
+  return document.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::string loggableBody(std::string_view body) {
   if (body.empty()) return "";
   try {
-    json document = parse(body);
-    maskSecrets(document);
-    return document.dump();
+    return loggable(parse(body, std::nullopt));
   } catch (const ConfigurationError&) {
-    return fmt::format("({} bytes that do not parse as JSON)", body.size());
+    return unparsable(body);
   }
 }
 

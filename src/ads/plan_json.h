@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,13 @@ class ConfigurationError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The server's answer, read once. Throws ConfigurationError, or JsonTooSlow once `deadline` has
+// passed.
+nlohmann::json readServerAnswer(std::string_view text,
+                                std::chrono::steady_clock::time_point deadline);
+
 // `configuration` overridden, key by key, by the server's answer. Throws ConfigurationError.
+AdConfiguration withReadDocument(AdConfiguration configuration, const nlohmann::json& document);
 AdConfiguration withServerDocument(AdConfiguration configuration, std::string_view text);
 
 // Reads the keys that the server may set and those that it may not. Throws ConfigurationError.
@@ -26,7 +33,10 @@ AdConfiguration readDesignerValues(const nlohmann::json& values);
 // Indented, in the form that readDesignerValues takes.
 std::string writeConfiguration(const AdConfiguration& configuration);
 
-// A server's answer as the log may show it: secrets masked, or only its length if it is not JSON.
+// A server's answer as the log may show it: the ids that the log shows anyway, every other id and
+// secret masked; or only its length if it is not JSON.
+std::string loggable(nlohmann::json document);
+std::string unparsable(std::string_view body);
 std::string loggableBody(std::string_view body);
 
 }  // namespace tv::VantrelStudio

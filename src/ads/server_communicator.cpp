@@ -15,10 +15,9 @@ std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId,
                 SERVER_REQUEST_TIME_OUT);
   switch (answer.outcome) {
     case HttpAnswer::Outcome::Complete:
-      log(loggableBody(answer.body));
       return answer.body;
     case HttpAnswer::Outcome::TimedOut:
-      logWarning("========== TIME OUT FETCHING JSON ==========");
+      logWarning(kTimeOutLine);
       break;
     case HttpAnswer::Outcome::Failed:
       logError("ERROR: Couldn't download the json. " + answer.error);

@@ -11,7 +11,10 @@ namespace tv::VantrelStudio {
 struct ServerCommunicator {
   static constexpr std::chrono::seconds SERVER_REQUEST_TIME_OUT{4};
 
-  // The configuration's text, or "" if no whole answer came in time.
+  static constexpr const char* kTimeOutLine = "========== TIME OUT FETCHING JSON ==========";
+
+  // The configuration's text, or "" if no whole answer came in time. The text is not logged
+  // here: it is logged once it has been read, with its secrets masked.
   std::string GetNetworkIdsJson(const std::string& bundleId, const std::string& platform) const;
 
   // Returns the server's answer. Throws std::runtime_error if there is none.

@@ -12,6 +12,7 @@
 #include "ads/services.h"
 #include "ads/vantrel_ads.h"
 #include "engine/engine.h"
+#include "engine/json_reading.h"
 
 namespace tv::VantrelStudio {
 namespace {
@@ -48,13 +49,26 @@ void VantrelAds::start() {
   if (preferences().getInt(kRemoveAdsKey) == 1) configuration.stopShowingAds = true;
 }
 
-// The document is applied whole or not at all, and the start-up goes on either way.
+// The document is applied whole or not at all, and the start-up goes on either way. Reading it
+// counts towards the time that the start-up waits for the server.
 void VantrelAds::LoadIdsFromServer() {
+  const auto deadline =
+      std::chrono::steady_clock::now() + ServerCommunicator::SERVER_REQUEST_TIME_OUT;
   const std::string text =
       server.GetNetworkIdsJson(configuration.bundleIdentifier, memberName(configuration.platform));
   if (text.empty()) return;
   try {
-    configuration = withServerDocument(configuration, text);
+    nlohmann::json document;
+    try {
+      document = readServerAnswer(text, deadline);
+    } catch (const ConfigurationError&) {
+      log(unparsable(text));
+      throw;
+    }
+    log(loggable(document));
+    configuration = withReadDocument(configuration, document);
+  } catch (const JsonTooSlow&) {
+    logWarning(ServerCommunicator::kTimeOutLine);
   } catch (const ConfigurationError& error) {
     logError(fmt::format("ERROR: Couldn't apply the json: {}", error.what()));
   }

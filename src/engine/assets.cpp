@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/json_reading.h"
 
 namespace tv {
 namespace {
@@ -40,10 +41,10 @@ float oggSeconds(const std::string& path) {
 
 nlohmann::json readJsonAsset(const std::string& path) {
   try {
-    return nlohmann::json::parse(readFile(path), nullptr, true, true);
+    return parseJson(readFile(path), {.comments = true});
   } catch (const std::system_error& failure) {
     throw FatalError(fmt::format("cannot read {}", failure.what()));
-  } catch (const nlohmann::json::exception& failure) {
+  } catch (const JsonError& failure) {
     throw FatalError(fmt::format("{}: {}", path, failure.what()));
   }
 }

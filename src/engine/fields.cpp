@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/json_reading.h"
+#include "engine/log.h"
 
 namespace tv {
 
@@ -14,13 +16,15 @@ using Names = std::vector<std::string>;
 
 Fields::Fields(const nlohmann::json& values, const SceneSource& source, std::string objectName)
     : values_(&values), source_(&source), objectName_(std::move(objectName)) {
-  if (!values.is_object()) fail(fmt::format("expected {{...}} in place of {}", values.dump()));
+  if (!values.is_object()) fail(fmt::format("expected {{...}} in place of {}", excerpt(values)));
 }
 
-void Fields::fail(const std::string& why) const {
-  throw FatalError(objectName_.empty()
-                       ? fmt::format("{}: {}", source_->file, why)
-                       : fmt::format("{}: \"{}\": {}", source_->file, objectName_, why));
+void Fields::fail(const std::string& reason) const {
+  // A name or a value in the reason may be as long as the file.
+  const std::string why = printable(reason, 300);
+  throw FatalError(objectName_.empty() ? fmt::format("{}: {}", source_->file, why)
+                                       : fmt::format("{}: \"{}\": {}", source_->file,
+                                                     printable(objectName_, 60), why));
 }
 
 bool Fields::has(const std::string& key) const { return values_->contains(key); }

@@ -54,7 +54,7 @@ class Fields {
   Object objectNamed(const std::string& name) const;
 
   void rejectUnread() const;
-  [[noreturn]] void fail(const std::string& why) const;
+  [[noreturn]] void fail(const std::string& reason) const;
 
  private:
   template <class T>

@@ -48,6 +48,20 @@ void log(std::string_view text) { write(LogLevel::Info, text); }
 void logWarning(std::string_view text) { write(LogLevel::Warning, text); }
 void logError(std::string_view text) { write(LogLevel::Error, text); }
 
+std::string printable(std::string_view bytes, std::size_t maxChars) {
+  std::string result;
+  for (const char byte : bytes) {
+    if (result.size() >= maxChars) return result + "...";
+    const auto code = static_cast<unsigned char>(byte);
+    if (code >= ' ' && code < 0x7F && code != '\\') {
+      result += byte;
+    } else {
+      result += fmt::format("\\x{:02x}", code);
+    }
+  }
+  return result;
+}
+
 std::string renderColorTags(std::string_view text, bool terminal) {
   constexpr std::string_view kOpen = "<color=";
   constexpr std::string_view kClose = "</color>";

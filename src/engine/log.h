@@ -14,6 +14,9 @@ void log(std::string_view text);
 void logWarning(std::string_view text);
 void logError(std::string_view text);
 
+// `bytes` as one line of plain ASCII, each other byte written as \xNN, cut at about `maxChars`.
+std::string printable(std::string_view bytes, std::size_t maxChars);
+
 // The text with its colour tags turned into terminal colours, or removed.
 std::string renderColorTags(std::string_view text, bool terminal);
 

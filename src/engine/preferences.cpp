@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <optional>
 
 #include "engine/files.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "engine/trace.h"
 
@@ -19,6 +22,19 @@ T valueOrDefault(const Map& values, const std::string& key) {
   return value ? *value : T{};
 }
 
+// A stored number that an int cannot hold is damaged, never wrapped.
+std::optional<int> intFrom(const nlohmann::json& value) {
+  using Limits = std::numeric_limits<int>;
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number <= static_cast<std::uint64_t>(Limits::max())) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= Limits::min() && number <= Limits::max()) return static_cast<int>(number);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Preferences::Preferences(const std::string& folder) {
@@ -26,17 +42,23 @@ Preferences::Preferences(const std::string& folder) {
   file_ = (std::filesystem::path(folder) / "preferences.json").string();
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
+  std::string damage;
   try {
-    load();
+    damage = load();
   } catch (const std::exception& failure) {
     values_.clear();
-    logWarning(fmt::format("{} is damaged; starting afresh ({})", file_, failure.what()));
-    try {
-      moveAside(file_);
-    } catch (const std::system_error& stuck) {
-      logWarning(stuck.what());
-    }
+    damage = failure.what();
   }
+  if (damage.empty()) return;
+  logWarning(fmt::format("{} is damaged; going on with what is sound ({})", file_, damage));
+  try {
+    moveAside(file_);
+  } catch (const std::system_error& stuck) {
+    logWarning(stuck.what());
+    return;
+  }
+  // Otherwise what was sound is lost if nothing is written before the game ends.
+  if (!values_.empty()) save();
 }
 
 int Preferences::getInt(const std::string& key) const { return valueOrDefault<int>(values_, key); }
@@ -57,15 +79,20 @@ void Preferences::setString(const std::string& key, const std::string& value) {
   save();
 }
 
-void Preferences::load() {
-  const auto document = nlohmann::json::parse(readFile(file_));
-  for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
-    if (value.is_number_integer()) {
-      values_[key] = value.get<int>();
-    } else {
+std::string Preferences::load() {
+  const auto document = parseJson(readFile(file_, kMaxFileBytes));
+  if (!document.is_object()) return "it does not hold a JSON object";
+  std::string damage;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
       values_[key] = value.get<std::string>();
+    } else if (const auto number = intFrom(value)) {
+      values_[key] = *number;
+    } else if (damage.empty()) {
+      damage = fmt::format("\"{}\" is {}", printable(key, 40), excerpt(value));
     }
   }
+  return damage;
 }
 
 void Preferences::save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -18,8 +19,12 @@ class Preferences {
   void setString(const std::string& key, const std::string& value);
 
  private:
-  void load();
+  // Keeps every sound value, and says what was damaged, if anything.
+  std::string load();
   void save();
+
+  // A real file holds a few hundred bytes; a longer one is damaged, and is not read.
+  static constexpr std::size_t kMaxFileBytes = 64 * std::size_t{1024};
 
   std::string file_;
   std::map<std::string, std::variant<int, std::string>> values_;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/log.h"
+
 namespace tv {
 namespace {
 
@@ -21,11 +23,12 @@ const json& parameter(const json& parameters, const std::string& name) {
 
 // "$x" is the parameter x, of any type; "${x}" inside a text is its text. Keys whose value comes
 // out null are dropped.
-json filledIn(const json& pattern, const json& parameters) {
+// `depth` counts the parameters that stand for parameters, which only a loop makes deep.
+json filledIn(const json& pattern, const json& parameters, int depth = 0) {
   if (pattern.is_structured()) {
     json result = pattern.is_array() ? json::array() : json::object();
     for (const auto& entry : pattern.items()) {
-      json value = filledIn(entry.value(), parameters);
+      json value = filledIn(entry.value(), parameters, depth);
       if (pattern.is_array()) {
         result.push_back(std::move(value));
       } else if (!value.is_null()) {
@@ -38,7 +41,11 @@ json filledIn(const json& pattern, const json& parameters) {
 
   auto text = pattern.get<std::string>();
   if (text.starts_with('$') && !text.starts_with("${")) {
-    return filledIn(parameter(parameters, text.substr(1)), parameters);
+    if (depth > kDeepest) {
+      throw std::invalid_argument(
+          fmt::format("the parameter \"{}\" stands for itself", printable(text.substr(1), 40)));
+    }
+    return filledIn(parameter(parameters, text.substr(1)), parameters, depth + 1);
   }
   for (auto open = text.find("${"); open != std::string::npos; open = text.find("${")) {
     const auto close = text.find('}', open);

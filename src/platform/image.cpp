@@ -1,15 +1,15 @@
 #include "platform/image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 #include <functional>
 #include <glm/common.hpp>
+#include <memory>
 
 #include "engine/devices.h"
-#include "platform/sdl.h"
+#include "engine/log.h"
 
 namespace tv {
 namespace {
@@ -76,28 +76,34 @@ Image shrink(Pixels from, Pixels to, const std::function<const std::uint32_t*(in
   return result;
 }
 
-SdlPointer<SDL_Surface> decodePng(const std::string& file) {
-  // Done once, because pictures are decoded on several threads.
-  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-  SdlPointer<SDL_Surface> surface;
-  if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
-    surface.reset(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
+// Rows from the top, four bytes to a pixel: red, green, blue, alpha.
+struct Decoded {
+  Pixels size;
+  std::vector<std::uint8_t> bytes;
+};
+
+// The library keeps its complaints in `message`, so that none of its own lines reach the
+// terminal ahead of ours.
+Decoded decodePng(const std::string& file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> release(&png, png_image_free);
+  if (png_image_begin_read_from_file(&png, file.c_str()) != 0) {
+    png.format = PNG_FORMAT_RGBA;
+    Decoded decoded{{static_cast<int>(png.width), static_cast<int>(png.height)},
+                    std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (png_image_finish_read(&png, nullptr, decoded.bytes.data(), 0, nullptr) != 0) {
+      return decoded;
+    }
   }
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 &&
-      (surface->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(surface.get()))) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) throw FatalError(fmt::format("cannot read picture {}: {}", file, SDL_GetError()));
-  return surface;
+  throw FatalError(fmt::format("cannot read picture {}: {}", file, printable(png.message, 80)));
 }
 
-void readRow(const SDL_Surface& surface, int y, std::uint32_t* row) {
-  const int step = surface.format->BytesPerPixel;
-  const auto* bytes = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-  for (int x = 0; x < surface.w; ++x, bytes += step) {
-    const std::uint32_t alpha = step == 4 ? bytes[3] : 255;
-    row[x] = premultiplied(alpha << 24U | bytes[0] << 16U | bytes[1] << 8U | bytes[2]);
+void readRow(const Decoded& picture, int y, std::uint32_t* row) {
+  const std::uint8_t* bytes = picture.bytes.data() + std::ptrdiff_t{y} * picture.size.x * 4;
+  for (int x = 0; x < picture.size.x; ++x, bytes += 4) {
+    row[x] =
+        premultiplied(std::uint32_t{bytes[3]} << 24U | bytes[0] << 16U | bytes[1] << 8U | bytes[2]);
   }
 }
 
@@ -107,18 +113,18 @@ Image::Image(Pixels size, std::uint32_t fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
 Image Image::loadPng(const std::string& file, Pixels atMost) {
-  const auto surface = decodePng(file);
-  const Pixels stored{surface->w, surface->h};
+  const Decoded picture = decodePng(file);
+  const Pixels stored = picture.size;
   const Pixels size = glm::clamp(atMost, {1, 1}, stored);
   if (size == stored) {
     Image image(size);
-    for (int y = 0; y < size.y; ++y) readRow(*surface, y, image.row(y));
+    for (int y = 0; y < size.y; ++y) readRow(picture, y, image.row(y));
     return image;
   }
   std::vector<std::uint32_t> row(stored.x);
   int rowHeld = -1;
   return shrink(stored, size, [&](int y) {
-    if (y != rowHeld) readRow(*surface, y, row.data());
+    if (y != rowHeld) readRow(picture, y, row.data());
     rowHeld = y;
     return row.data();
   });

@@ -1,7 +1,5 @@
 #include "platform/picture_decoder.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -55,7 +53,6 @@ void PictureDecoder::work(const std::stop_token& stop) {
     lock.unlock();
     if (job) job->wait();
   }
-  SDL_TLSCleanup();  // frees this thread's error message
 }
 
 }  // namespace tv

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/json_reading.h"
+
 namespace tv::VantrelStudio {
 namespace {
 
@@ -75,6 +79,38 @@ TEST(AdPlan, SecretsAreMaskedHoweverTheyAreWritten) {
   EXPECT_EQ(loggableBody(R"({"app_id": "A", "sdk_key": "K"})"),
             R"({"app_id":"A","sdk_key":"***"})");
   EXPECT_EQ(loggableBody("<html>"), "(6 bytes that do not parse as JSON)");
+}
+
+// Under "ids" only the ids that the networks' own lines print are shown; anything else that the
+// server sends there, of any type or spelling, is masked.
+TEST(AdPlan, UnderIdsOnlyThePrintedIdsShow) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"({"ids": {"Applovin": "KEY"}})", R"({"ids":{"Applovin":"***"}})"},
+      {R"({"ids": {"Applovin": ["KEY"]}})", R"({"ids":{"Applovin":"***"}})"},
+      {R"({"ids": ["KEY"]})", R"({"ids":"***"})"},
+      {R"({"ids": {"Applovin": {"SDK_KEY": "KEY", "sdkKey": "KEY"}}})",
+       R"({"ids":{"Applovin":{"SDK_KEY":"***","sdkKey":"***"}}})"},
+      {R"({"ids": {"Chartboost": {"appSignature": "KEY", "app_id": "KEY"}}})",
+       R"({"ids":{"Chartboost":{"appSignature":"***","app_id":"***"}}})"},
+      {R"({"ids": {"Admob": {"app_id": "KEY", "ad_unit_banner": "B", "ad_unit_rewarded": ["KEY"]}}})",
+       R"({"ids":{"Admob":{"ad_unit_banner":"B","ad_unit_rewarded":"***","app_id":"***"}}})"},
+      {R"({"ids": {"Unity": {"app_id": 17, "ad_unit_interstitial": "I"}, "Facebook": null}})",
+       R"({"ids":{"Facebook":null,"Unity":{"ad_unit_interstitial":"I","app_id":17}}})"},
+      {R"({"SDK-KEY": "KEY", "AppSignature": "KEY", "ids": []})",
+       R"({"AppSignature":"***","SDK-KEY":"***","ids":[]})"},
+  };
+  for (const auto& [body, logged] : kCases) EXPECT_EQ(loggableBody(body), logged) << body;
+}
+
+TEST(AdPlan, ReadingTheAnswerCountsTowardsTheWait) {
+  std::string slow = R"({"x": [)";
+  for (int i = 0; i < 100'000; ++i) slow += "1,";
+  slow += "1]}";
+  const auto now = std::chrono::steady_clock::now();
+  EXPECT_THROW(readServerAnswer(slow, now), JsonTooSlow);
+  EXPECT_EQ(readServerAnswer(slow, now + std::chrono::minutes(1)).at("x").size(), 100'001U);
+  EXPECT_THROW(readServerAnswer(std::string(1 << 20, '['), now + std::chrono::minutes(1)),
+               ConfigurationError);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The configuration client against a real server on loopback.
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <future>
@@ -116,7 +121,8 @@ TEST_F(AdServer, AGoodPlanReplacesTheDesignersAndReachesTheNetworks) {
   EXPECT_EQ(ads().configuration, expected);
   EXPECT_THAT(calls(), Contains("load interstitial f3"));
   const Lines lines = logged();
-  EXPECT_THAT(lines.at(0), AllOf(HasSubstr(R"("app_id":"a1")"), Not(HasSubstr("SECRET"))));
+  EXPECT_THAT(lines.at(0), AllOf(HasSubstr(R"("ad_unit_banner":"a2")"), Not(HasSubstr("SECRET")),
+                                 Not(HasSubstr(R"("a1")"))));
 }
 
 TEST_F(AdServer, APartialPlanLeavesTheRestAndHiddenAdsAreStillInitialised) {
@@ -222,6 +228,103 @@ TEST_F(AdServer, ABadDocumentChangesNothingAndTheStartUpGoesOn) {
   preferences().setInt("REMOVE_ADS", 1);
   start();
   EXPECT_TRUE(ads().configuration.stopShowingAds);
+}
+
+// Every answer here carries a secret, S3CR3T, under "ids". None may crash the start-up, hold it
+// past the server's four seconds, or show the secret in the log or the trace.
+TEST_F(AdServer, AHostileAnswerHoldsNothingUpAndShowsNoSecret) {
+  using Answer = std::function<void(Response&)>;
+  const auto body = [](std::string text) {
+    return [text](Response& r) { r.set_content(text, "application/json"); };
+  };
+  constexpr const char* kSecret = R"("Applovin": {"sdk_key": "S3CR3T"})";
+  std::vector<Answer> answers;
+  for (const char* wrong : {"true", "{}", "[\"x\"]", "\"x\"", "1.5", "-7", "[[], {}]"}) {
+    for (const char* field : {"hide_ads", "ad_show_mechanism", "scenes"}) {
+      answers.emplace_back(
+          body(fmt::format(R"({{"{}": {}, "ids": {{{}}}}})", field, wrong, kSecret)));
+    }
+    answers.emplace_back(
+        body(fmt::format(R"({{"ids": {}, "x": {{"ids": {{{}}}}}}})", wrong, kSecret)));
+    for (const char* field :
+         {"name", "banner_ad", "banner_ad_size", "banner_ad_position", "interstitial_sequence",
+          "failover_interstitial", "rewarded_sequence", "failover_rewarded"}) {
+      answers.emplace_back(body(
+          fmt::format(R"({{"scenes": [{{"{}": {}}}], "ids": {{{}}}}})", field, wrong, kSecret)));
+    }
+  }
+  for (const char* network : {"Admob", "Unity", "Applovin", "Facebook", "Chartboost"}) {
+    for (const char* entry : {R"("S3CR3T")", R"(["S3CR3T"])", R"({"app_id": ["S3CR3T"]})",
+                              R"({"sdk_key": {"k": "S3CR3T"}, "app_signature": 5})"}) {
+      answers.emplace_back(body(fmt::format(R"({{"ids": {{"{}": {}}}}})", network, entry)));
+    }
+  }
+  for (const char* spelling : {"SDK_KEY", "sdkKey", "appSignature", "sdk-key", "AppSignature"}) {
+    answers.emplace_back(body(fmt::format(R"({{"ids": {{"Applovin": {{"{0}": "S3CR3T"}},
+        "Chartboost": {{"{0}": "S3CR3T"}}}}, "{0}": "S3CR3T"}})",
+                                          spelling)));
+  }
+  answers.emplace_back([](Response& r) {
+    std::this_thread::sleep_for(3900ms);
+    const std::string prefix = R"({"ids": {"Applovin": "S3CR3T"}, "x": )";
+    r.set_content(prefix + std::string((1 << 20) - prefix.size(), '['), "application/json");
+  });
+  answers.emplace_back([this](Response& r) {
+    r.set_chunked_content_provider(
+        "application/json", [this](std::size_t, httplib::DataSink& sink) {
+          std::this_thread::sleep_for(100ms);
+          sink.write("[", 1);  // a trickle that never ends, however long it is waited for
+          return released.wait_for(0s) != std::future_status::ready;
+        });
+  });
+  answers.emplace_back([](Response& r) { r.set_redirect("/api/fetch-app-data.php?again"); });
+
+  std::atomic<std::size_t> served = 0;
+  server->Get(kFetch, [&](const Request&, Response& r) { answers.at(served++)(r); });
+  listen();
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto began = std::chrono::steady_clock::now();
+    start();
+    const auto waited = std::chrono::steady_clock::now() - began;
+    const Lines lines = logged();
+    Lines traced;
+    for (const TraceEvent& event : stage->events()) traced.push_back(event.detail);
+    const bool wentOn = std::ranges::count(lines, "Initializing Start... ") == 1;
+    const auto secret = HasSubstr("S3CR3T");
+    const bool kept =
+        !testing::Matches(Contains(secret))(lines) && !testing::Matches(Contains(secret))(traced);
+    EXPECT_LT(waited, 4300ms);
+    EXPECT_TRUE(wentOn) << testing::PrintToString(lines);
+    EXPECT_TRUE(kept) << testing::PrintToString(lines);
+    held += waited < 4300ms && wentOn && kept;
+  }
+  EXPECT_EQ(served, answers.size());
+  EXPECT_EQ(held, answers.size());
+}
+
+// A connection that the server resets, rather than closes, before it answers.
+TEST_F(AdServer, AResetConnectionIsNoAnswer) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  linkBase = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  std::thread resetter([listener] {
+    const int connection = accept(listener, nullptr, nullptr);
+    char request[512];
+    [[maybe_unused]] const auto got = read(connection, request, sizeof request);
+    const linger abrupt{1, 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    close(connection);
+  });
+  start();
+  resetter.join();
+  close(listener);
+  expectDesignersPlan(StartsWith(kDownloadError));
 }
 
 TEST_F(AdServer, ThePushIsOneFormFieldThatDecodesToThePlan) {

@@ -93,12 +93,19 @@ TEST_F(BinaryTest, AnInstalledGameFindsItsAssets) {
 
 TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
   folder.write("cut.json", R"({"objects": [)");
+  folder.write("self.json", R"({"templates": {"doll": {"params": {"x": "$x"}, "name": "$x"}},
+                                "objects": [{"use": "doll"}]})");
+  folder.write("deep.json",
+               R"({"objects": [)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}");
   folder.write("endless.json", R"({"templates": {"doll": {"children": [{"use": "doll"}]}},
                                    "objects": [{"use": "doll"}]})");
   folder.write("bare/scenes/lost.json", R"({"objects": [{"name": "a", "sprite": "sheet/gone"}]})");
-  folder.write("bare/art/sheet.json",
-               R"({"gone": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]}})");
   fs::copy_file(TV_SOURCE_DIR "/assets/settings.json", folder.path() / "bare/settings.json");
+  const std::string picture = readFile(TV_BUILD_DIR "/assets/art/shared/particles/dot.png");
+  folder.write("bare/art/sheet/cut.png", picture.substr(0, picture.size() / 2));
+  folder.write("bare/scenes/cut.json", R"({"objects": [{"name": "a", "sprite": "sheet/cut"}]})");
+  folder.write("bare/art/sheet.json", R"({"gone": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]},
+                                          "cut": {"picture": [0, 0, 1, 1], "box": [0, 0, 1, 1]}})");
 
   struct Case {
     Words arguments;
@@ -115,8 +122,11 @@ TEST_F(BinaryTest, ABadStartIsOneLineThatNamesTheCause) {
            {{"--assets", "nowhere"}, "nowhere"},
            {{"--scene", "Level99"}, "Level99"},
            {{"--scene", "cut.json"}, "cut.json"},
+           {{"--scene", "deep.json"}, "nested more than"},
+           {{"--scene", "self.json"}, "\"x\" stands for itself"},
            {{"--scene", "endless.json"}, "doll"},
            {{"--assets", "bare", "--scene", "lost"}, "gone.png"},
+           {{"--assets", "bare", "--scene", "cut"}, "cut.png"},
            {{}, "no display", "DISPLAY="},
            {{}, "no display", "DISPLAY=unix:59000"},
        }) {

@@ -147,6 +147,27 @@ TEST_F(Scenes, LoadingNamesTheFileTheObjectAndWhatIsWrong) {
   }
 }
 
+// However deep or long the offending value, the complaint is one short line.
+TEST_F(Scenes, ADeepOrHugeValueIsRefusedWithAShortLine) {
+  std::string deepChildren;
+  for (int i = 0; i < 100'000; ++i) deepChildren += R"({"name": "a", "children": [)";
+  const std::pair<std::string, const char*> kCases[] = {
+      {std::string(100'000, '[') + std::string(100'000, ']'), "nested more than"},
+      {deepChildren, "nested more than"},
+      {std::string(40, '[') + std::string(40, ']'), "in place of [...]"},
+      {'"' + std::string(100'000, 'x') + '"', "in place of \"xxx"},
+  };
+  for (const auto& [objects, complaint] : kCases) {
+    try {
+      stage.open(objects);
+      ADD_FAILURE() << complaint;
+    } catch (const FatalError& error) {
+      EXPECT_THAT(error.what(), AllOf(HasSubstr("fixture.json"), HasSubstr(complaint)));
+      EXPECT_LT(std::string_view(error.what()).size(), 400U);
+    }
+  }
+}
+
 TEST(PreferenceStore, KeepsWhatIsWrittenAndSetsADamagedFileAside) {
   const ScratchFolder scratch;
   const std::string folder = (scratch.path() / "data").string();
@@ -155,10 +176,11 @@ TEST(PreferenceStore, KeepsWhatIsWrittenAndSetsADamagedFileAside) {
   EXPECT_EQ(Preferences(folder).getInt("Level2"), 1);
   EXPECT_EQ(Preferences(folder).getString("RibbonPP"), "bow_2");
 
-  for (const char* damaged : {R"({"Level2": 1, "Lev)", "[1]", R"({"Level2": 1, "z": {}})"}) {
+  int copy = 0;
+  for (const char* damaged : {R"({"Level2": 1, "Lev)", "[1]"}) {
     writeFileAtomically(folder + "/preferences.json", damaged);
     EXPECT_EQ(Preferences(folder).getInt("Level2"), 0);
-    EXPECT_EQ(readFile(folder + "/preferences.json.bad"), damaged);
+    EXPECT_EQ(readFile(folder + "/preferences.json.bad." + std::to_string(++copy)), damaged);
   }
 }
 

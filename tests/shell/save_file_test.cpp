@@ -43,32 +43,41 @@ TEST_F(SaveFile, MembersMayBeMissingOrUnknown) {
   EXPECT_THAT(lines, testing::IsEmpty());
 }
 
-TEST_F(SaveFile, ADamagedFileIsKeptAside) {
-  for (const std::string text :
-       {R"({"coins": 9)", "", "[1]", R"({"coins": "many"})", R"({"coins": 4294967297})", "null"}) {
-    SCOPED_TRACE(text);
+TEST_F(SaveFile, ADamagedFileIsKeptAsideUnderItsOwnName) {
+  int copy = 0;
+  for (const std::string& text : std::vector<std::string>{
+           R"({"coins": 9)", "", "[1]", R"({"coins": "many"})", R"({"coins": 4294967297})", "null",
+           std::string(1 << 20, '['),
+           R"({"coins": 5, "x": )" + std::string(100, '[') + "1" + std::string(100, ']') + "}",
+           "{\"coins\": \x1b[2J\xff"}) {
+    SCOPED_TRACE(text.substr(0, 40));
     lines.clear();
     folder.write("GameData.json", text);
     EXPECT_EQ(load(), GameData{});
-    EXPECT_EQ(readFile(file + ".bad"), text);
+    EXPECT_EQ(readFile(file + ".bad." + std::to_string(++copy)), text);
     EXPECT_EQ(readFile(file), kNewRecord);
     EXPECT_EQ(lines.empty(), text == "null");
+    for (const std::string& line : lines) {
+      EXPECT_LT(line.size(), 400U);
+      EXPECT_EQ(line.find_first_of("\x1b\xff"), std::string::npos) << line;
+    }
   }
 }
 
-TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsLeftAlone) {
+TEST_F(SaveFile, ARescuedCopyIsNeverWrittenOver) {
+  folder.write("GameData.json.bad.1", "first");
   folder.write("GameData.json", "{");
-  folder.write("GameData.json.bad/in the way", "");
   EXPECT_EQ(load(), GameData{});
-  EXPECT_EQ(readFile(file), "{");
+  EXPECT_EQ(readFile(file + ".bad.1"), "first");
+  EXPECT_EQ(readFile(file + ".bad.2"), "{");
 }
 
-TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesTheOldFile) {
-  folder.write("GameData.json", kNewRecord);
-  std::filesystem::create_directory(file + ".tmp");
+TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesWhatIsInTheWay) {
+  folder.write("GameData.json/in the way", "kept");
   manager.SaveProgress();
-  EXPECT_EQ(readFile(file), kNewRecord);
+  EXPECT_EQ(readFile(file + "/in the way"), "kept");
   EXPECT_THAT(lines, testing::SizeIs(1));
+  EXPECT_EQ(manager.gameData, (GameData{7, 7}));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 
 namespace tv {
@@ -20,7 +20,7 @@ std::string filePath() {
 }
 
 void logFailure(const std::exception& failure, const char* where = __builtin_FUNCTION()) {
-  logError(fmt::format("{}\n  at {}", failure.what(), where));
+  logError(fmt::format("{}\n  at {}", printable(failure.what(), 300), where));
 }
 
 void readMember(const nlohmann::json& record, const char* name, std::int32_t& value) {
@@ -43,7 +43,7 @@ std::optional<GameData> GameDataFileHandler::LocalReadGameData() {
       log("File path " + path + " is invalid");
       return std::nullopt;
     }
-    const auto record = nlohmann::json::parse(readFile(path));
+    const auto record = parseJson(readFile(path));
     if (record.is_null()) return std::nullopt;
     if (!record.is_object()) throw std::runtime_error(path + " does not hold a JSON object");
 

@@ -22,7 +22,8 @@ class GameDataFileHandler {
   // Nothing if the file is missing, damaged or null.
   static std::optional<GameData> LocalReadGameData();
   static void LocalSaveGameData(const GameData& gameData);
-  // Renames the file, if there is one, to GameData.json.bad. False if it is still in the way.
+  // Renames the file, if there is one, to GameData.json.bad.N, keeping a few older copies. False
+  // if it is still in the way.
   static bool setAside();
 };
 
