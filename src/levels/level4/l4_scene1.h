@@ -5,6 +5,7 @@
 #include "interaction/pop_up.h"
 #include "interaction/wipe_gesture.h"
 #include "levels/depth_masks.h"
+#include "levels/level4/waiting_hand.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -66,6 +67,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void pollTidying();
   Sequence ArrangePerfume_fun();
   DustSpots dust;
+  WaitingHand tableHand;
   bool DustCheck = false;  // the wiping has ended
   int count1 = 0;          // things put in their places
   bool P_Check = false;    // all of them are

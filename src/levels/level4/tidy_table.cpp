@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
@@ -20,6 +22,9 @@ struct TumbledItem {
   const char* placed;
   int restingOrder;
 };
+
+// The faint outline that shows, while a thing waits, where it belongs.
+std::string spotOf(const TumbledItem& item) { return fmt::format("{}Spot", item.outline); }
 
 constexpr std::array<TumbledItem, 11> kItems{{
     {"P1", "IndcircleP1", "Perfume1React", "Perfume1", 4},
@@ -60,10 +65,23 @@ void L4Scene1::setUpTidying() {
       show(item.placed);
       if (mannequin) show("MQNecklace");
       ++count1;
+      hide(spotOf(item));
+      tableHand.placed(item.name);
     };
     const Carry carry{item.circle, item.outline, item.restingOrder, kHeldOrder};
     const DropTarget target = mannequin ? DropTarget(kMannequinStand) : DropTarget(item.outline);
-    rule<L4Scene1_Drag>(item.name, carry.to(target, place));
+    DragRule carried = carry.to(target, place);
+    carried.drag = [this, carry](const Object& held) {
+      carry.hold(held);
+      tableHand.held();
+    };
+    carried.release = [this, carry](const Object& held) {
+      carry.putDown(held);
+      tableHand.offer();
+    };
+    rule<L4Scene1_Drag>(item.name, std::move(carried));
+    tableHand.add(item.name,
+                  {fmt::format("{}Hand", item.name), fmt::format("{}HandID", item.name)});
   }
 }
 
@@ -106,8 +124,10 @@ Sequence L4Scene1::ArrangePerfume_fun() {
   setBarFill(0);
   for (const TumbledItem& item : kItems) {
     pulse(item.circle, 0.85);
+    show(spotOf(item));
     makeDraggable<L4Scene1_Drag>(item.name);
   }
+  tableHand.offer();
   const Object mannequin = find("Manniquin");
   mannequin.setColliderSize({2.231234, 2.143575});
   mannequin.setColliderCentre({-0.07812536, 0.0781253});
