@@ -23,9 +23,6 @@ struct TumbledItem {
   int restingOrder;
 };
 
-// The faint outline that shows, while a thing waits, where it belongs.
-std::string spotOf(const TumbledItem& item) { return fmt::format("{}Spot", item.outline); }
-
 constexpr std::array<TumbledItem, 11> kItems{{
     {"P1", "IndcircleP1", "Perfume1React", "Perfume1", 4},
     {"P2", "IndcircleP2", "Perfume2React", "Perfume2", 4},
@@ -65,7 +62,7 @@ void L4Scene1::setUpTidying() {
       show(item.placed);
       if (mannequin) show("MQNecklace");
       ++count1;
-      hide(spotOf(item));
+      hide(spotOf(item.outline));
       tableHand.placed(item.name);
     };
     const Carry carry{item.circle, item.outline, item.restingOrder, kHeldOrder};
@@ -124,7 +121,7 @@ Sequence L4Scene1::ArrangePerfume_fun() {
   setBarFill(0);
   for (const TumbledItem& item : kItems) {
     pulse(item.circle, 0.85);
-    show(spotOf(item));
+    show(spotOf(item.outline));
     makeDraggable<L4Scene1_Drag>(item.name);
   }
   tableHand.offer();
