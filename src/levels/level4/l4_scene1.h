@@ -169,6 +169,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
 
   // pick_flowers.cpp
   void setUpFlowerPicking();
+  WaitingHand flowerHand;
   Sequence On_SubScene6();
   Sequence PopUp6();
   Sequence VaseCap_Btn();
