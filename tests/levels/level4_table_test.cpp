@@ -29,6 +29,41 @@ TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {
   EXPECT_FALSE(find("BagCleaningSound").playing());
 }
 
+TEST_F(PerfumeTable, WaitingThingsShowTheirPlacesAndAHandLeadsTheFirstOfThemThere) {
+  stage.press(find("DustingCloth").position());
+  for (int n = 1; n <= 23; ++n) {
+    stage.moveTo(find(fmt::format("D{}", n)).position());
+    stage.tick(8);
+  }
+  stage.release();
+  stage.run(2);
+  EXPECT_TRUE(find("Perfume1ReactSpot").shown());
+  EXPECT_TRUE(find("MQReactSpot").shown());
+  EXPECT_TRUE(find("P1Hand").shown());
+  EXPECT_FALSE(find("P2Hand").shown());
+
+  stage.carry("P1", {0, -3});
+  stage.tick();
+  EXPECT_FALSE(find("P1Hand").shown());
+  stage.release();
+  EXPECT_TRUE(find("P1Hand").shown());
+
+  drop("P1", find("Perfume1React").position(), 0.5);
+  EXPECT_FALSE(find("Perfume1ReactSpot").shown());
+  EXPECT_FALSE(find("P1Hand").shown());
+  EXPECT_TRUE(find("P2Hand").shown());
+}
+
+TEST_F(PerfumeTable, TheBinsMarkedOpeningLiesWhereALeftoverCounts) {
+  find("Dustbin2").setPosition({-0.18, -2.59});
+  stage.tick();
+  const Rect mouth = find("BinMouth").bounds();
+  EXPECT_GT(mouth.min.x, -0.844);
+  EXPECT_LT(mouth.max.x, 0.489);
+  EXPECT_GT(mouth.min.y, -2.163);
+  EXPECT_LT(mouth.max.y, -1.822);
+}
+
 TEST_F(PerfumeTable, TheBarsFrontStaysInsideItsFrameThoughTheSharesOverfillIt) {
   stage.press(find("DustingCloth").position());
   for (int n = 1; n <= 22; ++n) {
