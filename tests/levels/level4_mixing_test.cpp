@@ -51,7 +51,7 @@ TEST_F(PerfumeMixing, TheJuiceStaysLevelAndSinksToTheSpoutOnlyWhileItPours) {
 
 TEST_F(PerfumeMixing, LeftoversBinnedInHasteAllCountAndOneFallsSilently) {
   find("Dustbin2").setPosition({-0.18, -2.59});
-  level().armLeftovers();
+  L4Scene1::armLeftovers();
   stage.tick();
   for (const char* item : {"P15", "cap3", "P12", "cap1", "P14", "cap2"}) {
     stage.carry(item, {-0.18, -1.99});

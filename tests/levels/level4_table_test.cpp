@@ -46,6 +46,7 @@ TEST_F(PerfumeTable, WaitingThingsShowTheirPlacesAndAHandLeadsTheFirstOfThemTher
   stage.tick();
   EXPECT_FALSE(find("P1Hand").shown());
   stage.release();
+  stage.run(0.5);
   EXPECT_TRUE(find("P1Hand").shown());
 
   drop("P1", find("Perfume1React").position(), 0.5);

@@ -1,8 +1,6 @@
 // The child throws the old caps and bottles on the table into the bin.
 
 #include <array>
-#include <string>
-#include <utility>
 
 #include "interaction/carry.h"
 #include "interaction/motions.h"
@@ -38,21 +36,9 @@ void L4Scene1::setUpLeftovers() {
         .circle = leftover.circle(), .guide = "Dustbin2Arow", .restingOrder = 3, .heldOrder = 13};
     const auto drop = [this, leftover](const Object& item) {
       item.setOrder(11);
-      binHand.placed(leftover.item);
       binLeftover(leftover);
     };
-    DragRule binning = carry.to(kBinMouth, drop);
-    binning.drag = [this, carry](const Object& held) {
-      carry.hold(held);
-      binHand.held();
-    };
-    binning.release = [this, carry](const Object& held) {
-      carry.putDown(held);
-      binHand.offer();
-    };
-    rule<L4SubScene3_Drag>(leftover.item, std::move(binning));
-    binHand.add(leftover.item,
-                {std::string(leftover.item) + "Hand", std::string(leftover.item) + "HandID"});
+    rule<L4SubScene3_Drag>(leftover.item, carry.to(kBinMouth, drop));
   }
 }
 
@@ -61,7 +47,6 @@ void L4Scene1::armLeftovers() {
     pulse(leftover.circle());
     makeDraggable<L4SubScene3_Drag>(leftover.item);
   }
-  binHand.offer();
 }
 
 Sequence L4Scene1::binLeftover(Leftover leftover) {

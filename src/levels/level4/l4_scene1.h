@@ -1,15 +1,11 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "interaction/dust_spots.h"
 #include "interaction/flip_loop.h"
 #include "interaction/pop_up.h"
 #include "interaction/wipe_gesture.h"
 #include "levels/depth_masks.h"
 #include "levels/level4/faint_places.h"
-#include "levels/level4/waiting_hand.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -35,7 +31,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
 
   // bin_leftovers.cpp
   struct Leftover;
-  void armLeftovers();
+  static void armLeftovers();
 
   // fill_reed_vase.cpp
   Sequence PlierOpen_Wait();
@@ -65,29 +61,13 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
 
  private:
-  // The rules of a set whose places show faintly until they are filled, and whose pieces, once the
-  // set's own hint has gone, each get a hand in turn (named after the piece); `offerSpotted`
-  // offers it.
+  // The rules of a set whose places show faintly until they are filled; `offerSpotted` offers it.
   template <class DragClass>
   void spottedTrayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
-    WaitingHand& hand = trayHands_[set.hint.sprite];
     for (std::size_t index = 0; index < set.pieces.size(); ++index) {
-      const TrayPiece& piece = set.pieces[index];
-      DragRule guided = hidingSpot(set.ruleFor<DragClass>(index, placed, whenFull), piece.outline);
-      guided.drag = [&hand, drag = std::move(guided.drag)](const Object& held) {
-        drag(held);
-        hand.held();
-      };
-      guided.drop = [&hand, item = piece.item, drop = std::move(guided.drop)](const Object& held) {
-        drop(held);
-        hand.placed(item);
-      };
-      guided.release = [&hand, release = std::move(guided.release)](const Object& held) {
-        release(held);
-        hand.offer();
-      };
-      rule<DragClass>(piece.item, std::move(guided));
-      hand.add(piece.item, {piece.item + "Hand", piece.item + "HandID"});
+      rule<DragClass>(
+          set.pieces[index].item,
+          hidingSpot(set.ruleFor<DragClass>(index, placed, whenFull), set.pieces[index].outline));
     }
   }
   template <class DragClass>
@@ -102,11 +82,9 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void pollTidying();
   Sequence ArrangePerfume_fun();
   DustSpots dust;
-  WaitingHand tableHand;
-  std::map<std::string, WaitingHand> trayHands_;  // by the sprite of the set's own hint
-  bool DustCheck = false;                         // the wiping has ended
-  int count1 = 0;                                 // things put in their places
-  bool P_Check = false;                           // all of them are
+  bool DustCheck = false;  // the wiping has ended
+  int count1 = 0;          // things put in their places
+  bool P_Check = false;    // all of them are
 
   // mend_bottles.cpp
   void setUpMending(Fields& fields);
@@ -143,7 +121,6 @@ class L4Scene1 : public LevelController, public DepthMasks {
 
   // bin_leftovers.cpp
   void setUpLeftovers();
-  WaitingHand binHand;
   Sequence binLeftover(Leftover leftover);
   Sequence PopUp4_fun();
   int count7 = 0;  // leftovers in the bin
@@ -190,7 +167,6 @@ class L4Scene1 : public LevelController, public DepthMasks {
 
   // pick_flowers.cpp
   void setUpFlowerPicking();
-  WaitingHand flowerHand;
   Sequence On_SubScene6();
   Sequence PopUp6();
   Sequence VaseCap_Btn();

@@ -1,7 +1,6 @@
 // The child empties the dirty vase, dries it in the sun, and picks five flowers.
 
 #include <array>
-#include <string>
 
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
@@ -61,21 +60,13 @@ void L4Scene1::setUpFlowerPicking() {
       hide(flower.growing);
       show(flower.picked);
       hide(spotOf(flower.outline));
-      flowerHand.placed(flower.growing);
       if (++count6 == std::ssize(kFlowers)) FlowersCollected_Wait();
     });
-    picking.drag = [this, carry](const Object& held) {
+    picking.drag = [carry](const Object& held) {
       carry.hold(held);
       kFlowerHint.hide();
-      flowerHand.held();
-    };
-    picking.release = [this, carry](const Object& held) {
-      carry.putDown(held);
-      flowerHand.offer();
     };
     rule<L4SubScene6_Drag>(flower.growing, picking);
-    flowerHand.add(flower.growing,
-                   {std::string(flower.growing) + "Hand", std::string(flower.growing) + "HandID"});
   }
 }
 

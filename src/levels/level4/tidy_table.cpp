@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <utility>
 
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
@@ -63,22 +61,10 @@ void L4Scene1::setUpTidying() {
       if (mannequin) show("MQNecklace");
       ++count1;
       hide(spotOf(item.outline));
-      tableHand.placed(item.name);
     };
     const Carry carry{item.circle, item.outline, item.restingOrder, kHeldOrder};
     const DropTarget target = mannequin ? DropTarget(kMannequinStand) : DropTarget(item.outline);
-    DragRule carried = carry.to(target, place);
-    carried.drag = [this, carry](const Object& held) {
-      carry.hold(held);
-      tableHand.held();
-    };
-    carried.release = [this, carry](const Object& held) {
-      carry.putDown(held);
-      tableHand.offer();
-    };
-    rule<L4Scene1_Drag>(item.name, std::move(carried));
-    tableHand.add(item.name,
-                  {fmt::format("{}Hand", item.name), fmt::format("{}HandID", item.name)});
+    rule<L4Scene1_Drag>(item.name, carry.to(target, place));
   }
 }
 
@@ -124,7 +110,6 @@ Sequence L4Scene1::ArrangePerfume_fun() {
     show(spotOf(item.outline));
     makeDraggable<L4Scene1_Drag>(item.name);
   }
-  tableHand.offer();
   const Object mannequin = find("Manniquin");
   mannequin.setColliderSize({2.231234, 2.143575});
   mannequin.setColliderCentre({-0.07812536, 0.0781253});
