@@ -46,8 +46,8 @@ void L4Scene1::setUpReedVase(Fields& fields) {
   rule<L4SubScene4_Drag>("KnifePU4", hintedDrag(kKnifeHint, kSeal, [this] { Knife_Wait(); }));
   rule<L4SubScene4_Drag>("PlierOpen",
                          hintedDrag(kPliersHint, kStopperKnob, [this] { PlierOpen_Wait(); }));
-  spottedTrayRules<L4SubScene4_Drag>(kDrySticks, x, [this] { VaseStick_Btn(); });
-  spottedTrayRules<L4SubScene4_Drag>(kNewSticks, x1, [this] { RibbonPanel_fun(); });
+  trayRules<L4SubScene4_Drag>(kDrySticks, x, [this] { VaseStick_Btn(); });
+  trayRules<L4SubScene4_Drag>(kNewSticks, x1, [this] { RibbonPanel_fun(); });
 }
 
 Sequence L4Scene1::On_SubScene4() {
@@ -135,7 +135,7 @@ Sequence L4Scene1::PlierOpen_Wait() {
   find("SubScene4Bar").moveLocal({-0.04, -3.26}, 0.57, Ease::Linear);
   co_await wait(0.65);
 
-  offerSpotted<L4SubScene4_Drag>(kDrySticks);
+  kDrySticks.offer<L4SubScene4_Drag>();
 }
 
 Sequence L4Scene1::VaseStick_Btn() {
@@ -168,7 +168,7 @@ Sequence L4Scene1::VaseStick3_Btn() {
   find("SubScene4Bar2").moveLocal({-0.04, -3.26}, 0.57, Ease::Linear);
   co_await wait(0.65);
 
-  offerSpotted<L4SubScene4_Drag>(kNewSticks);
+  kNewSticks.offer<L4SubScene4_Drag>();
 }
 
 Sequence L4Scene1::RibbonPanel_fun() {

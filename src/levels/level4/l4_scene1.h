@@ -5,7 +5,6 @@
 #include "interaction/pop_up.h"
 #include "interaction/wipe_gesture.h"
 #include "levels/depth_masks.h"
-#include "levels/level4/faint_places.h"
 #include "levels/level_controller.h"
 
 namespace tv {
@@ -61,21 +60,6 @@ class L4Scene1 : public LevelController, public DepthMasks {
   Object SubScene1, SubScene2, SubScene3, SubScene4, SubScene5, SubScene6;
 
  private:
-  // The rules of a set whose places show faintly until they are filled; `offerSpotted` offers it.
-  template <class DragClass>
-  void spottedTrayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
-    for (std::size_t index = 0; index < set.pieces.size(); ++index) {
-      rule<DragClass>(
-          set.pieces[index].item,
-          hidingSpot(set.ruleFor<DragClass>(index, placed, whenFull), set.pieces[index].outline));
-    }
-  }
-  template <class DragClass>
-  static void offerSpotted(const TraySet& set) {
-    showSpots(set);
-    set.offer<DragClass>();
-  }
-
   // tidy_table.cpp
   void setUpTidying();
   Sequence opening() override;

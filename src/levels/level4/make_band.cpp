@@ -72,7 +72,7 @@ void L4Scene1::setUpBand() {
     thread.setLocalPosition(kThreadRest);
     PinkStrip3_Wait();
   }));
-  spottedTrayRules<L4SubScene5_Drag>(kCaps, count2, [this] { GoldOval_Wait(); });
+  trayRules<L4SubScene5_Drag>(kCaps, count2, [this] { GoldOval_Wait(); });
 }
 
 Sequence L4Scene1::On_SubScene5() {
@@ -156,7 +156,7 @@ Sequence L4Scene1::PinkStrip3_Wait() {
   find("StripCapsBar").moveLocal({0.06, -3.27}, 0.6, Ease::Linear);
   co_await wait(0.64);
 
-  offerSpotted<L4SubScene5_Drag>(kCaps);
+  kCaps.offer<L4SubScene5_Drag>();
 }
 
 }  // namespace tv

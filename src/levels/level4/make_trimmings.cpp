@@ -40,14 +40,14 @@ constexpr Rect kAboveTheTie = Rect::spanning(-0.37, 0.39, -0.48, 0.15);
 }  // namespace
 
 void L4Scene1::setUpTrimmings() {
-  spottedTrayRules<L4SubScene5_Drag>(kUprightSticks, count3, [this] { GoldOvalBar2_Wait(); });
-  spottedTrayRules<L4SubScene5_Drag>(kLevelSticks, count4, [this] { GoldOvalComp_Wait(); });
+  trayRules<L4SubScene5_Drag>(kUprightSticks, count3, [this] { GoldOvalBar2_Wait(); });
+  trayRules<L4SubScene5_Drag>(kLevelSticks, count4, [this] { GoldOvalComp_Wait(); });
   rule<L4SubScene5_Drag>("wool", {.drag = [this](const Object& wool) { windWool(wool); }});
   rule<L4SubScene5_Drag>("PinkThread2",
                          hintedDrag(kTieHint, kHankWaist, [this] { PinkThread2_Wait(); }));
   rule<L4SubScene5_Drag>("Scissor3PU5",
                          hintedDrag(kScissorsHint, kAboveTheTie, [this] { Scissor3_Wait(); }));
-  spottedTrayRules<L4SubScene5_Drag>(kTrimmings, count5, [this] { PopUp6_Fun(); });
+  trayRules<L4SubScene5_Drag>(kTrimmings, count5, [this] { PopUp6_Fun(); });
 }
 
 // The finished band leaves, and the brooch's empty frame comes.
@@ -71,7 +71,7 @@ Sequence L4Scene1::GoldOval_Wait() {
   find("GOBar1VSticks").moveLocal({0, 0}, 0.75, Ease::Linear);
   co_await wait(0.8);
 
-  offerSpotted<L4SubScene5_Drag>(kUprightSticks);
+  kUprightSticks.offer<L4SubScene5_Drag>();
 }
 
 Sequence L4Scene1::GoldOvalBar2_Wait() {
@@ -80,7 +80,7 @@ Sequence L4Scene1::GoldOvalBar2_Wait() {
   find("GOBar1HSticks").moveLocal({0, 0}, 0.75, Ease::Linear);
   co_await wait(0.8);
 
-  offerSpotted<L4SubScene5_Drag>(kLevelSticks);
+  kLevelSticks.offer<L4SubScene5_Drag>();
 }
 
 // The finished brooch hops twice and leaves, and the wool comes with its card.
@@ -199,7 +199,7 @@ Sequence L4Scene1::Scissor3_Wait() {
   find("Perfume5FBar").moveLocal({0.03, -3.17}, 0.57, Ease::Linear);
   co_await wait(0.6);
 
-  offerSpotted<L4SubScene5_Drag>(kTrimmings);
+  kTrimmings.offer<L4SubScene5_Drag>();
 }
 
 Sequence L4Scene1::PopUp6_Fun() {

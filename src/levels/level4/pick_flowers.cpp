@@ -42,11 +42,9 @@ void L4Scene1::setUpFlowerPicking() {
 
   rule<L4SubScene6_Drag>("VasePU6",
                          hintedDrag(kDirtyVaseHint, "VasePU6React", [this] { MovVasePU6_Wait(); }));
-  rule<L4SubScene6_Drag>(
-      "Vase2In",
-      hidingSpot(fromTray(kCleanVaseHint, "Vase2React", [this] { Vase2In_Wait(); }), "Vase2React"));
+  rule<L4SubScene6_Drag>("Vase2In",
+                         fromTray(kCleanVaseHint, "Vase2React", [this] { Vase2In_Wait(); }));
   rule<L4SubScene6_Drag>("Sun", {.target = "SunReact", .drop = [this] {
-                                   hide(spotOf("SunReact"));
                                    kSunHint.hide();
                                    Sun_Wait();
                                  }});
@@ -59,7 +57,6 @@ void L4Scene1::setUpFlowerPicking() {
       play("PluckSound");
       hide(flower.growing);
       show(flower.picked);
-      hide(spotOf(flower.outline));
       if (++count6 == std::ssize(kFlowers)) FlowersCollected_Wait();
     });
     picking.drag = [carry](const Object& held) {
@@ -134,7 +131,6 @@ Sequence L4Scene1::MovVasePU6_Wait() {
   arrive("Vase2In", {1.69, -2.56}, 0.51);
   co_await wait(0.56);
 
-  show(spotOf("Vase2React"));
   offer<L4SubScene6_Drag>("Vase2In", kCleanVaseHint);
 }
 
@@ -148,7 +144,6 @@ Sequence L4Scene1::Vase2In_Wait() {
   arrive("Sun", {1.72, -2.46}, 0.51);
   co_await wait(0.56);
 
-  show(spotOf("SunReact"));
   offer<L4SubScene6_Drag>("Sun", kSunHint);
 }
 
@@ -185,10 +180,7 @@ Sequence L4Scene1::Sun_Wait() {
   co_await wait(0.54);
 
   kFlowerHint.show();
-  for (const Flower& flower : kFlowers) {
-    show(spotOf(flower.outline));
-    makeDraggable<L4SubScene6_Drag>(flower.growing);
-  }
+  for (const Flower& flower : kFlowers) makeDraggable<L4SubScene6_Drag>(flower.growing);
 }
 
 Sequence L4Scene1::FlowersCollected_Wait() {

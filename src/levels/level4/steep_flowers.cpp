@@ -90,7 +90,6 @@ void L4Scene1::setUpFlowerPerfume(Fields& fields) {
   bind("Perfume6Comp_Btn", &L4Scene1::Perfume6Comp_Btn);
 
   rule<L4SubScene6_Drag>("FlowerBasket", {.target = kJarMouthForBasket, .drop = [this] {
-                                            hide("BasketPlaceBack", "BasketPlaceFront");
                                             kBasketHint.hide();
                                             Basket_Wait();
                                           }});
@@ -107,7 +106,7 @@ void L4Scene1::setUpFlowerPerfume(Fields& fields) {
     kStopperHint.hide();
   };
   const auto seat = [this] {
-    hide("PU6Vase4FCReact", spotOf("PU6Vase4FCReact"));
+    hide("PU6Vase4FCReact");
     FinalCapPU6_Wait();
   };
   const auto putDown = [](const Object& stopper) {
@@ -119,10 +118,7 @@ void L4Scene1::setUpFlowerPerfume(Fields& fields) {
       {.drag = lift, .target = "PU6Vase4FCReact", .drop = seat, .release = putDown});
 }
 
-void L4Scene1::armBasket() {
-  show("BasketPlaceBack", "BasketPlaceFront");
-  offer<L4SubScene6_Drag>("FlowerBasket", kBasketHint);
-}
+void L4Scene1::armBasket() { offer<L4SubScene6_Drag>("FlowerBasket", kBasketHint); }
 
 // The basket tips its flowers into the jar, and makes way for the water.
 Sequence L4Scene1::Basket_Wait() {
@@ -269,7 +265,6 @@ Sequence L4Scene1::PerfumeJar_Wait() {
 
   co_await sendAway(jar, 1.732, {-0.77, 0.35, 0.45}, {6.63, 0.52, 0.56});
 
-  show(spotOf("PU6Vase4FCReact"));
   offer<L4SubScene6_Drag>("PU6Vase4CapIn", kStopperHint);
 }
 

@@ -60,7 +60,6 @@ void L4Scene1::setUpTidying() {
       show(item.placed);
       if (mannequin) show("MQNecklace");
       ++count1;
-      hide(spotOf(item.outline));
     };
     const Carry carry{item.circle, item.outline, item.restingOrder, kHeldOrder};
     const DropTarget target = mannequin ? DropTarget(kMannequinStand) : DropTarget(item.outline);
@@ -107,7 +106,6 @@ Sequence L4Scene1::ArrangePerfume_fun() {
   setBarFill(0);
   for (const TumbledItem& item : kItems) {
     pulse(item.circle, 0.85);
-    show(spotOf(item.outline));
     makeDraggable<L4Scene1_Drag>(item.name);
   }
   const Object mannequin = find("Manniquin");
