@@ -28,31 +28,21 @@ constexpr std::array<JarBrush, 4> kJarBrushes = {{
     {"Db4_Wait", "dirtb4", "b4React", "Dbrush4", {2.792, 0.371}},
 }};
 
-// Its hint goes as it is taken; the outline of where it pours from stays until it gets there.
-DragRule pourOver(const Hint& hint, const char* outline, Rect target, DragAction pour) {
-  return {.press = [hint] { hint.hide(); },
-          .target = target,
-          .drop =
-              [outline, pour = std::move(pour)](const Object& held) {
-                hide(outline);
-                pour(held);
-              }};
-}
-
 }  // namespace
 
 void Scene1Script::setUpSoaking() {
   bind("Drop0Btn", &Scene1Script::Drop0Btn);
   bind("VinegarBtltn", &Scene1Script::VinegarBtltn);
 
-  rule<L1PU1Drag>("jug1", pourOver(kJugHint, "jugPlace", Rect::spanning(-1.13, 1.11, 1.02, 1.67),
-                                   [this] { Jug1_Wait(); }));
+  rule<L1PU1Drag>("jug1", {.press = [] { kJugHint.hide(); },
+                           .target = Rect::spanning(-1.13, 1.11, 1.02, 1.67),
+                           .drop = [this] { Jug1_Wait(); }});
   rule<L1PU1Drag>("bottle1", {.press = [] { kSoapHint.hide(); },
                               .target = "bottle1React",
                               .drop = [this] { Bottle1_Wait(); }});
-  rule<L1PU1Drag>("VineGBtl",
-                  pourOver(kVinegarDragHint, "vinegarPlace",
-                           Rect::spanning(-1.31, 1.32, 0.693, 1.137), [this] { BtlVin_Wait(); }));
+  rule<L1PU1Drag>("VineGBtl", {.press = [] { kVinegarDragHint.hide(); },
+                               .target = Rect::spanning(-1.31, 1.32, 0.693, 1.137),
+                               .drop = [this] { BtlVin_Wait(); }});
 
   for (std::size_t index = 0; index < kJarBrushes.size(); ++index) {
     const JarBrush& brush = kJarBrushes[index];
@@ -204,7 +194,6 @@ Sequence Scene1Script::VinegarBtltn() {
   cap.fade(0, 0.1);
   co_await wait(0.13);
 
-  show("vinegarPlace");
   offer<L1PU1Drag>(bottle, kVinegarDragHint);
   co_await wait(0.03);
 

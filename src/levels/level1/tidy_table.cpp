@@ -157,7 +157,6 @@ Sequence Scene1Script::BrushesBox() {
   co_await wait(0.65);
 
   Hint{"JarHandInd", "jarInd"}.show();
-  show("jugPlace");
   makeDraggable<L1PU1Drag>("jug1");
 }
 
