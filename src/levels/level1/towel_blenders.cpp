@@ -137,7 +137,6 @@ Sequence Scene1Script::AfterTowelSwipe_fun() {
   deactivate(Blender1Towel, Blender2Towel);
   cloth1.show();
   foldTowel(0);
-  hide("Blender1Spot", "Blender2Spot");
   co_await wait(0.1);
 
   find("cloth1Drag").scaleTo({0.9, 0.9}, 0.15);
