@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry.h"
 
 namespace tv {
@@ -15,9 +17,14 @@ class SwipeGesture {
   bool right() const;
   bool down() const;
 
+  // While the finger is down: how far it has come since it went down, in the world. A picture may
+  // follow it, so that the child sees the swipe do something before it is judged.
+  std::optional<Vec2> travel() const;
+
  private:
   Vec2 firstPressPos{0, 0};
-  Vec2 currentSwipe{0, 0};  // of length 1, or 0 after a tap
+  std::optional<Vec2> pressedInWorld_;  // while the finger is down
+  Vec2 currentSwipe{0, 0};              // of length 1, or 0 after a tap
 };
 
 }  // namespace tv

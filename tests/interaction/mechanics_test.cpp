@@ -195,10 +195,14 @@ TEST_F(Mechanics, SwipesAreJudgedByTheirDirection) {
   for (const auto& [movement, right, down] : kCases) {
     stage.press({0, 0});
     stage.moveTo(movement);
+    stage.tick();
+    ASSERT_TRUE(swipe.travel());
+    EXPECT_THAT(*swipe.travel(), Near(movement));
     stage.release();
     stage.tick();
     EXPECT_EQ(swipe.right(), right) << movement.x << ", " << movement.y;
     EXPECT_EQ(swipe.down(), down) << movement.x << ", " << movement.y;
+    EXPECT_FALSE(swipe.travel());
   }
 }
 

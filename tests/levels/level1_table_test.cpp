@@ -54,6 +54,35 @@ TEST_F(VanityTable, ABoxLetGoTooSoonLiesAsItDid) {
   EXPECT_TRUE(find("shadow").shown() && find("circleInd3").shown());
 }
 
+// A child drops things where the basket and the bin are drawn, so the middle of what is drawn must
+// lie in the area that takes them.
+TEST_F(VanityTable, BrushesAndRubbishDroppedOnTheMiddleOfTheBasketOrTheBinsMouthGoIn) {
+  level().BrushBox_Wait();
+  stage.run(1);
+  deactivate("brushHolder", "brushHoldT2");
+  // Its back is the rim, and its front hangs below that.
+  const Vec2 middle{find("brushbox").bounds().centre().x,
+                    (find("brushbox").bounds().max.y + find("brushboxFront").bounds().min.y) / 2};
+  for (const char* brush : {"b3", "b1"}) {
+    drop(brush, middle, 2);
+    EXPECT_EQ(find(brush).parent(), find("brushbox")) << brush;
+  }
+
+  find("dustbin").setLocalPosition({-0.9266F, -1.334F});
+  const Rect mouth = find("dustbinMouth").bounds();
+  const Vec2 reach = mouth.size() * 0.2F;  // two fifths of the way to each edge of the rim
+  const std::pair<const char*, Vec2> kDrops[] = {{"cap1", {-reach.x, 0}},
+                                                 {"cap2", {reach.x, 0}},
+                                                 {"CottonBud", {0, 0}},
+                                                 {"DirtyTissue1", {0, reach.y}},
+                                                 {"DirtyTissue2", {0, -reach.y}}};
+  for (const auto& [scrap, offset] : kDrops) {
+    makeDraggable<L1PU9CleanDrag>(scrap);
+    drop(scrap, mouth.centre() + offset, 1.2);
+    EXPECT_FALSE(find(scrap).shown()) << scrap << " is in the bin";
+  }
+}
+
 TEST_F(VanityTable, TheBottleSpraysOnlyTheSpotWhoseTurnItIs) {
   level().LiquidBtlClean();
   stage.run(1);

@@ -64,6 +64,22 @@ TEST_F(WashBrushes, DryingSurvivesAReleaseAndCountsEachBrushOnce) {
   EXPECT_TRUE(find("LevelNext_Btn").active());
 }
 
+// Whatever the child must touch lies within this of the middle, on every screen.
+constexpr float kReach = 3.15F;
+
+TEST_F(WashBrushes, TheDryerDriesEachBrushWithAllOfItOnScreen) {
+  bringDryer();
+  for (const char* place : {"b1TReact", "b2TReact", "b3TReact", "b4TReact"}) {
+    const Vec2 middle = find(place).position();
+    stage.carry("dryer", middle);
+    const Rect dryer = find("dryer").bounds();
+    EXPECT_TRUE(DropTarget(place).holds(find("dryer"))) << place;
+    EXPECT_GT(dryer.min.x, -kReach) << place;
+    EXPECT_LT(dryer.max.x, kReach) << place;
+    stage.release();
+  }
+}
+
 TEST_F(WashBrushes, SwipeUpOnlyActsOnRelease) {
   const Object brushes = find("waterReactB");
   const Vec2 rest = brushes.position();

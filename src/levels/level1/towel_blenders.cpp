@@ -1,4 +1,8 @@
 // The child lays the wet blenders on a towel, swipes it shut, rubs it and taps it open.
+#include <algorithm>
+#include <optional>
+
+#include "engine/engine.h"
 #include "interaction/hinted_drag.h"
 #include "levels/level1/scene1_script.h"
 
@@ -16,6 +20,20 @@ Sequence hopTwice(Object blender, Vec2 top, Vec2 rest) {
   co_await wait(0.65);
 
   blender.moveLocal(rest, 0.25, Ease::Linear);
+}
+
+// The left half of the towel folds over as far as the finger has come, and falls back if it lets
+// go. It is only drawn: the swipe is judged on its release alone.
+void foldTowel(float share) {
+  const auto showOnly = [](const char* name, bool shown) {
+    find(name).node().renderer->shown = shown;  // every tick, so kept out of the trace
+  };
+  showOnly("towelFoldBare", share > 0);
+  showOnly("towelFoldTop", share > 0 && share < 0.5F);
+  showOnly("towelFoldUnder", share >= 0.5F);
+  const float across = 1 - (2 * share);
+  find("towelFoldTop").setScale({across, 1});
+  find("towelFoldUnder").setScale({across, 1});
 }
 
 }  // namespace
@@ -101,7 +119,11 @@ Sequence Scene1Script::TowelMovHint_Wait() {
 void Scene1Script::pollTowelSwipe() {
   if (!SwipeCheck) return;
   towelSwipe.poll();
+  constexpr float kFoldReach = 2.8F;  // how far the finger goes to fold it right over
+  const std::optional<Vec2> travel = towelSwipe.travel();
+  foldTowel(travel ? std::clamp(travel->x / kFoldReach, 0.F, 1.F) : 0);
   if (!towelSwipe.right()) return;
+  foldTowel(1);
   kSwipeHint.hide();
   AfterTowelSwipe_fun();
 }
@@ -114,6 +136,7 @@ Sequence Scene1Script::AfterTowelSwipe_fun() {
   hide("cloth");
   deactivate(Blender1Towel, Blender2Towel);
   cloth1.show();
+  foldTowel(0);
   co_await wait(0.1);
 
   find("cloth1Drag").scaleTo({0.9, 0.9}, 0.15);
