@@ -11,6 +11,8 @@ foreach(level RANGE 1 4)
   foreach(screen 100x8000 8000x100)
     add_playthrough(Level${level}At${screen} --level ${level} --screen ${screen})
   endforeach()
+  # Every frame drawn over what changed looks the same as one painted afresh.
+  add_playthrough(Level${level}RedrawsOnlyWhatChanged --level ${level} --screen 180x320 --redraws)
   add_playthrough(Level${level}Clumsily --level ${level} --clumsy 20 --jobs 2)
   add_playthrough(Level${level}LeftAnywhere --level ${level} --leave --jobs 2)
 endforeach()

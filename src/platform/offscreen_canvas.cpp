@@ -23,6 +23,11 @@ void OffscreenCanvas::draw(const Frame& frame) {
 }
 
 Image OffscreenCanvas::shoot(const Frame& frame) {
+  renderer_.redrawAll();
+  return look(frame);
+}
+
+Image OffscreenCanvas::look(const Frame& frame) {
   renderer_.draw(frame, Detail::Exact);
   return renderer_.read(screen_);
 }

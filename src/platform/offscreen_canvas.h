@@ -17,8 +17,10 @@ class OffscreenCanvas {
 
   // Draws as a window does, and returns when the last pixel is done.
   void draw(const Frame& frame);
-  // The frame at its best, whatever was drawn before it.
+  // The frame at its best, painted afresh.
   Image shoot(const Frame& frame);
+  // The frame at its best, drawn as a window draws it: over what changed since the last.
+  Image look(const Frame& frame);
 
   bool loading() const { return renderer_.loading(); }
   std::size_t textureBytes() const { return renderer_.textureBytes(); }

@@ -11,6 +11,8 @@ namespace tv {
 namespace {
 
 constexpr SDL_Color kBarColor{0xF3, 0xDD, 0xF4, 0xFF};  // the wallpaper's lilac pink
+// When this share of the view changes, painting it all at once is the quicker way.
+constexpr float kMostPartial = 0.6F;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -26,42 +28,124 @@ SDL_Color tinted(std::uint32_t pixel, Color tint) {
   return {channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), channel(24, 1)};
 }
 
+SDL_Rect rectOf(const PixelBox& box) {
+  return {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
+}
+
+// The pixels that triangles through these points may touch, with one to spare for rounding.
+PixelBox boxAround(const Vec2* points, std::size_t count) {
+  Vec2 low = points[0];
+  Vec2 high = points[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    low = glm::min(low, points[i]);
+    high = glm::max(high, points[i]);
+  }
+  return {Pixels(glm::floor(low)) - 1, Pixels(glm::ceil(high)) + 1};
+}
+
 }  // namespace
 
 float fitScale(Vec2 screen, Vec2 area) { return std::min(area.x / screen.x, area.y / screen.y); }
 
 Renderer::Renderer(SDL_Window* window, Pixels screen)
     : screen_(screen),
-      renderer_(
-          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)),
+      renderer_(SDL_CreateRenderer(
+          window, -1,
+          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)),
       textures_(renderer_.get()) {
   if (!renderer_) throw FatalError(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
 }
 
-void Renderer::draw(const Frame& frame, Detail detail) {
+bool Renderer::draw(const Frame& frame, Detail detail) {
   SDL_Renderer* renderer = renderer_.get();
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer);
-  if (frame.halfView.y <= 0) return;
-
   Pixels output{0, 0};
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-  const Vec2 centre = Vec2(output) / 2.F;
-  const Vec2 halfScreen = Vec2(screen_) * fitScale(screen_, output) / 2.F;
-  const float pixelsPerUnit = fitScale(frame.halfView, halfScreen);
-  textures_.prepare(frame, pixelsPerUnit, detail);
+  keepPicture(output);
 
-  const Pixels bars(glm::round(centre - glm::min(frame.halfView * pixelsPerUnit, halfScreen)));
-  const SDL_Rect view{bars.x, bars.y, output.x - 2 * bars.x, output.y - 2 * bars.y};
-  SDL_RenderSetClipRect(renderer, &view);
+  PixelBox view;
+  drawing_.clear();
+  if (frame.halfView.y > 0) {
+    const Vec2 centre = Vec2(output) / 2.F;
+    const Vec2 halfScreen = Vec2(screen_) * fitScale(screen_, output) / 2.F;
+    const float pixelsPerUnit = fitScale(frame.halfView, halfScreen);
+    textures_.prepare(frame, pixelsPerUnit, detail);
 
-  positions_.clear();
-  for (const Vertex& vertex : frame.vertices) {
-    positions_.push_back(centre + vertex.position * Vec2{pixelsPerUnit, -pixelsPerUnit});
+    const Pixels bars(glm::round(centre - glm::min(frame.halfView * pixelsPerUnit, halfScreen)));
+    view = {bars, output - bars};
+    positions_.clear();
+    for (const Vertex& vertex : frame.vertices) {
+      positions_.push_back(centre + vertex.position * Vec2{pixelsPerUnit, -pixelsPerUnit});
+    }
+    lookOver(frame);
   }
+  if (view.min != view_.min || view.max != view_.max) whole_ = true;
+  view_ = view;
+
+  std::vector<PixelBox> areas;
+  if (!whole_) {
+    areas = changedAreas(drawn_, drawing_);
+    long changed = 0;
+    for (PixelBox& area : areas) changed += (area = area.within(view_)).area();
+    std::erase_if(areas, [](const PixelBox& area) { return area.empty(); });
+    if (static_cast<float>(changed) > kMostPartial * static_cast<float>(view_.area())) {
+      whole_ = true;
+    }
+  }
+  drawn_.swap(drawing_);
+  if (!whole_ && areas.empty()) return false;
+
+  SDL_SetRenderTarget(renderer, picture_.texture.get());
+  if (whole_) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer);
+    if (!view_.empty()) paint(frame, view_);
+  } else {
+    for (const PixelBox& area : areas) paint(frame, area);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  whole_ = false;
+  return true;
+}
+
+// The picture lives in a texture of the window's size, since a window forgets what it showed.
+void Renderer::keepPicture(Pixels output) {
+  if (picture_.texture && picture_.size == output) return;
+  picture_ = {};
+  picture_.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+  if (!picture_.texture) throw FatalError(fmt::format("cannot keep a picture: {}", SDL_GetError()));
+  SDL_SetTextureBlendMode(picture_.texture.get(), SDL_BLENDMODE_NONE);
+  picture_.size = output;
+  whole_ = true;
+}
+
+// What decides the pixels of each batch, and where they lie.
+void Renderer::lookOver(const Frame& frame) {
   for (const Batch& batch : frame.batches) {
-    if (batch.count > 0) drawBatch(batch, frame);
+    if (batch.count == 0) continue;
+    const Texture& texture = textures_.textureFor(batch);
+    const std::uint64_t seen[] = {texture.serial};
+    std::uint64_t look = digest(0, seen, sizeof seen);
+    look = digest(look, &batch.color, sizeof batch.color);
+    look = digest(look, &frame.vertices[batch.first], batch.count * sizeof(Vertex));
+    drawing_.push_back({look, boxAround(&positions_[batch.first], batch.count)});
+  }
+}
+
+void Renderer::paint(const Frame& frame, const PixelBox& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Rect clip = rectOf(area);
+  SDL_RenderSetClipRect(renderer, &clip);
+  if (!whole_) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderFillRect(renderer, &clip);
+  }
+  std::size_t drawn = 0;
+  for (const Batch& batch : frame.batches) {
+    if (batch.count == 0) continue;
+    if (drawn_[drawn++].box.overlaps(area)) drawBatch(batch, frame);
   }
 }
 
@@ -80,16 +164,22 @@ void Renderer::drawBatch(const Batch& batch, const Frame& frame) {
                         static_cast<int>(batch.count), nullptr, 0, 0);
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::present() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, picture_.texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
 
 Image Renderer::read(Pixels size) {
   Image image(size);
   const SDL_Rect area{0, 0, size.x, size.y};
-  if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, image.row(0),
-                           image.pitch()) != 0) {
-    throw FatalError(fmt::format("cannot read the frame back: {}", SDL_GetError()));
-  }
-  // A window need not keep an alpha channel.
+  SDL_SetRenderTarget(renderer_.get(), picture_.texture.get());
+  const int failed = SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888,
+                                          image.row(0), image.pitch());
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (failed != 0) throw FatalError(fmt::format("cannot read the frame back: {}", SDL_GetError()));
+  // The picture need not keep an alpha channel.
   for (std::uint32_t* pixel = image.row(0); pixel != image.row(size.y); ++pixel) {
     *pixel |= 0xFF000000U;
   }

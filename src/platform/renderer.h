@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/devices.h"
+#include "platform/damage.h"
 #include "platform/image.h"
 #include "platform/sdl.h"
 #include "platform/texture_cache.h"
@@ -14,27 +15,45 @@ namespace tv {
 float fitScale(Vec2 screen, Vec2 area);
 
 // Draws frames into a window, with the game's screen fitted to it and bars around the view.
+// The picture is kept from one frame to the next, and only what changed is drawn again.
 // Sprites must outlive it.
 class Renderer {
  public:
   Renderer(SDL_Window* window, Pixels screen);
 
-  void draw(const Frame& frame, Detail detail);
-  // Shows what was drawn, at the display's next refresh.
+  // Says whether the picture changed; if not, there is nothing to present.
+  bool draw(const Frame& frame, Detail detail);
+  // The next draw paints everything, as after the window was uncovered or resized.
+  void redrawAll() { whole_ = true; }
+  // Shows the picture, at the display's next refresh.
   void present();
-  // The top left corner of what was drawn; waits for the drawing to finish.
+  // The top left corner of the picture; waits for the drawing to finish.
   Image read(Pixels size);
 
   bool loading() const { return textures_.loading(); }
   std::size_t textureBytes() const { return textures_.bytes(); }
 
  private:
+  struct Target {
+    SdlPointer<SDL_Texture> texture;
+    Pixels size{0, 0};
+  };
+
+  void keepPicture(Pixels output);
+  void lookOver(const Frame& frame);
+  void paint(const Frame& frame, const PixelBox& area);
   void drawBatch(const Batch& batch, const Frame& frame);
 
   Pixels screen_;
   SdlPointer<SDL_Renderer> renderer_;
   TextureCache textures_;
+  Target picture_;
+  bool whole_ = true;
+  PixelBox view_;
   std::vector<Vec2> positions_;  // the frame's vertices, in the window's pixels
+  // Of each batch, as it was drawn last and as it is to be drawn now.
+  std::vector<DrawnBatch> drawn_;
+  std::vector<DrawnBatch> drawing_;
 };
 
 }  // namespace tv

@@ -23,7 +23,10 @@ constexpr float kSpareDetail = 1.5F;
 constexpr float kSmallPictureArea = 12;  // square world units
 
 Texture makeTexture(SDL_Renderer* renderer, const Image& image) {
-  if (image.plain()) return {.plainColor = image.at({0, 0}), .opaque = image.opaque()};
+  static std::uint64_t made = 0;
+  if (image.plain()) {
+    return {.plainColor = image.at({0, 0}), .opaque = image.opaque(), .serial = ++made};
+  }
   SdlPointer<SDL_Texture> handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                    SDL_TEXTUREACCESS_STATIC, image.size().x,
                                                    image.size().y));
@@ -31,7 +34,10 @@ Texture makeTexture(SDL_Renderer* renderer, const Image& image) {
     throw FatalError(fmt::format("cannot make a texture: {}", SDL_GetError()));
   }
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  return {.handle = std::move(handle), .opaque = image.opaque(), .bytes = image.bytes()};
+  return {.handle = std::move(handle),
+          .opaque = image.opaque(),
+          .bytes = image.bytes(),
+          .serial = ++made};
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct Texture {
   std::optional<std::uint32_t> plainColor;
   bool opaque = false;
   std::size_t bytes = 0;
+  std::uint64_t serial = 0;  // no two textures have the same, so a change of copy shows
 
   bool loaded() const { return handle || plainColor; }
 };

@@ -67,6 +67,12 @@ std::vector<PointerEvent> Window::poll() {
             event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           events.push_back({Kind::Lost});
         }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          renderer_.redrawAll();
+        }
         break;
       case SDL_QUIT:
         closed_ = true;
@@ -84,8 +90,7 @@ std::vector<PointerEvent> Window::poll() {
 void Window::waitForEvents() { SDL_WaitEventTimeout(nullptr, 250); }
 
 void Window::draw(const Frame& frame) {
-  renderer_.draw(frame, Detail::Prompt);
-  renderer_.present();
+  if (renderer_.draw(frame, Detail::Prompt)) renderer_.present();
 }
 
 Vec2 Window::size() const {

@@ -19,6 +19,7 @@ class Window {
   std::vector<PointerEvent> poll();
   // Sleeps until there is something to poll.
   static void waitForEvents();
+  // Shows the frame, unless it looks the same as the one on show.
   void draw(const Frame& frame);
 
   bool closed() const { return closed_; }

@@ -36,8 +36,8 @@ void requireSense(const PlayOptions& options) {
     throw FatalError("--shots-of and --film need --shots DIR");
   }
   const bool records = !options.shots.empty() || !options.trace.empty() || !options.mix.empty();
-  if ((records || options.bench) && (options.clumsyRuns > 1 || options.leave)) {
-    throw FatalError("--shots, --trace, --mix and --bench record a single run");
+  if ((records || options.bench || options.redraws) && (options.clumsyRuns > 1 || options.leave)) {
+    throw FatalError("--shots, --trace, --mix, --bench and --redraws record a single run");
   }
   if (options.game && (!options.until.empty() || !options.walkthroughs.empty())) {
     throw FatalError("--until and --walkthrough do not go with --game");
@@ -62,6 +62,7 @@ PlayOptions readPlayOptions(const std::vector<std::string>& arguments) {
                                               {"--leave", &options.leave},
                                               {"--eye", &options.eye},
                                               {"--bench", &options.bench},
+                                              {"--redraws", &options.redraws},
                                               {"--verbose", &options.verbose}};
   const std::map<std::string, std::function<void(Text)>> valued{
       {"--level", [&](Text text) { options.level = numberOf(text, 1, 4); }},

@@ -36,6 +36,7 @@ struct PlayOptions {
   std::string trace;
   std::string mix;
   bool bench = false;
+  bool redraws = false;
   bool verbose = false;
 };
 

@@ -26,6 +26,7 @@ Session::Session(const PlayOptions& options)
     engine().openScene(options.scene);
   }
   if (options.bench) bench_.emplace(options.screen, launch_);
+  if (options.redraws) redraws_.emplace(options.screen);
   if (!options.shots.empty()) album_.emplace(options.shots, options.screen);
 
   hand_.advance = [this] {
@@ -34,6 +35,7 @@ Session::Session(const PlayOptions& options)
     } else {
       engine().tick();
     }
+    if (redraws_) redraws_->tick();
     ear_.recordTick();
   };
 }

@@ -9,6 +9,7 @@
 #include "playtest/ear.h"
 #include "playtest/options.h"
 #include "playtest/player.h"
+#include "playtest/redraw_check.h"
 
 namespace tv {
 
@@ -31,6 +32,7 @@ class Session {
   Game game_;
   Hand hand_;
   std::optional<Bench> bench_;
+  std::optional<RedrawCheck> redraws_;
   std::optional<Album> album_;
 };
 
