@@ -22,8 +22,8 @@ void OffscreenCanvas::draw(const Frame& frame) {
   renderer_.read({1, 1});
 }
 
-Image OffscreenCanvas::shoot(const Frame& frame) {
-  renderer_.redrawAll();
+Image OffscreenCanvas::shoot(const Frame& frame, bool kept) {
+  renderer_.redrawAll(kept);
   return look(frame);
 }
 

@@ -17,11 +17,14 @@ class OffscreenCanvas {
 
   // Draws as a window does, and returns when the last pixel is done.
   void draw(const Frame& frame);
-  // The frame at its best, painted afresh.
-  Image shoot(const Frame& frame);
+  // The frame at its best, painted afresh: into the picture that is kept to be drawn over if
+  // `kept`, else straight to the window, as any large change is.
+  Image shoot(const Frame& frame, bool kept = false);
   // The frame at its best, drawn as a window draws it: over what changed since the last.
   Image look(const Frame& frame);
 
+  // Whether the picture drawn last is kept to be drawn over.
+  bool kept() const { return renderer_.kept(); }
   bool loading() const { return renderer_.loading(); }
   std::size_t textureBytes() const { return renderer_.textureBytes(); }
 

@@ -11,8 +11,11 @@ namespace tv {
 namespace {
 
 constexpr SDL_Color kBarColor{0xF3, 0xDD, 0xF4, 0xFF};  // the wallpaper's lilac pink
-// When this share of the view changes, painting it all at once is the quicker way.
+// A kept picture costs a copy to the window at every present. When more than this share of the
+// view changes, the frame is painted straight to the window, and the picture is kept again only
+// once less than the second share changes.
 constexpr float kMostPartial = 0.6F;
+constexpr float kMostRepainted = 0.3F;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -82,33 +85,36 @@ bool Renderer::draw(const Frame& frame, Detail detail) {
   view_ = view;
 
   std::vector<PixelBox> areas;
+  float share = 1;
   if (!whole_) {
     areas = changedAreas(drawn_, drawing_);
     long changed = 0;
     for (PixelBox& area : areas) changed += (area = area.within(view_)).area();
     std::erase_if(areas, [](const PixelBox& area) { return area.empty(); });
-    if (static_cast<float>(changed) > kMostPartial * static_cast<float>(view_.area())) {
-      whole_ = true;
-    }
+    share = static_cast<float>(changed) / static_cast<float>(std::max(view_.area(), 1L));
   }
   drawn_.swap(drawing_);
   if (!whole_ && areas.empty()) return false;
 
-  SDL_SetRenderTarget(renderer, picture_.texture.get());
-  if (whole_) {
+  const bool partly = !whole_ && kept_ && share <= kMostPartial;
+  kept_ = whole_ ? keepWhole_ : partly || share <= kMostRepainted;
+  SDL_SetRenderTarget(renderer, kept_ ? picture_.texture.get() : nullptr);
+  if (partly) {
+    for (const PixelBox& area : areas) paint(frame, area, true);
+  } else {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer);
-    if (!view_.empty()) paint(frame, view_);
-  } else {
-    for (const PixelBox& area : areas) paint(frame, area);
+    if (!view_.empty()) paint(frame, view_, false);
   }
   SDL_SetRenderTarget(renderer, nullptr);
   whole_ = false;
+  keepWhole_ = false;
   return true;
 }
 
-// The picture lives in a texture of the window's size, since a window forgets what it showed.
+// A window forgets what it showed, so a picture that is to be drawn over lives in a texture of the
+// window's size.
 void Renderer::keepPicture(Pixels output) {
   if (picture_.texture && picture_.size == output) return;
   picture_ = {};
@@ -133,11 +139,11 @@ void Renderer::lookOver(const Frame& frame) {
   }
 }
 
-void Renderer::paint(const Frame& frame, const PixelBox& area) {
+void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
   SDL_Renderer* renderer = renderer_.get();
   const SDL_Rect clip = rectOf(area);
   SDL_RenderSetClipRect(renderer, &clip);
-  if (!whole_) {
+  if (clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderFillRect(renderer, &clip);
@@ -166,15 +172,17 @@ void Renderer::drawBatch(const Batch& batch, const Frame& frame) {
 
 void Renderer::present() {
   SDL_Renderer* renderer = renderer_.get();
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_RenderCopy(renderer, picture_.texture.get(), nullptr, nullptr);
+  if (kept_) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, picture_.texture.get(), nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer);
 }
 
 Image Renderer::read(Pixels size) {
   Image image(size);
   const SDL_Rect area{0, 0, size.x, size.y};
-  SDL_SetRenderTarget(renderer_.get(), picture_.texture.get());
+  SDL_SetRenderTarget(renderer_.get(), kept_ ? picture_.texture.get() : nullptr);
   const int failed = SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888,
                                           image.row(0), image.pitch());
   SDL_SetRenderTarget(renderer_.get(), nullptr);

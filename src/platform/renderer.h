@@ -23,8 +23,14 @@ class Renderer {
 
   // Says whether the picture changed; if not, there is nothing to present.
   bool draw(const Frame& frame, Detail detail);
-  // The next draw paints everything, as after the window was uncovered or resized.
-  void redrawAll() { whole_ = true; }
+  // The next draw paints everything, as after the window was uncovered or resized; into the kept
+  // picture if `kept`, else straight to the window.
+  void redrawAll(bool kept = false) {
+    whole_ = true;
+    keepWhole_ = kept;
+  }
+  // Whether the picture drawn last is kept to be drawn over.
+  bool kept() const { return kept_; }
   // Shows the picture, at the display's next refresh.
   void present();
   // The top left corner of the picture; waits for the drawing to finish.
@@ -41,14 +47,19 @@ class Renderer {
 
   void keepPicture(Pixels output);
   void lookOver(const Frame& frame);
-  void paint(const Frame& frame, const PixelBox& area);
+  // Draws what lies in the area, on the bars' colour if `clear`.
+  void paint(const Frame& frame, const PixelBox& area, bool clear);
   void drawBatch(const Batch& batch, const Frame& frame);
 
   Pixels screen_;
   SdlPointer<SDL_Renderer> renderer_;
   TextureCache textures_;
   Target picture_;
+  // Whether the picture drawn last is in the texture, or only in the window. The two may round a
+  // blend differently, so a frame is compared with one painted afresh in the same place.
+  bool kept_ = false;
   bool whole_ = true;
+  bool keepWhole_ = false;
   PixelBox view_;
   std::vector<Vec2> positions_;  // the frame's vertices, in the window's pixels
   // Of each batch, as it was drawn last and as it is to be drawn now.

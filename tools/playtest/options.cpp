@@ -58,12 +58,10 @@ PlayOptions readPlayOptions(const std::vector<std::string>& arguments) {
   PlayOptions options;
   options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   using Text = const std::string&;
-  const std::map<std::string, bool*> switches{{"--game", &options.game},
-                                              {"--leave", &options.leave},
-                                              {"--eye", &options.eye},
-                                              {"--bench", &options.bench},
-                                              {"--redraws", &options.redraws},
-                                              {"--verbose", &options.verbose}};
+  const std::map<std::string, bool*> switches{
+      {"--game", &options.game},       {"--leave", &options.leave},
+      {"--eye", &options.eye},         {"--bench", &options.bench},
+      {"--redraws", &options.redraws}, {"--verbose", &options.verbose}};
   const std::map<std::string, std::function<void(Text)>> valued{
       {"--level", [&](Text text) { options.level = numberOf(text, 1, 4); }},
       {"--scene", [&](Text text) { options.scene = text; }},

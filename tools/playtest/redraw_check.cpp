@@ -25,7 +25,7 @@ bool alike(std::uint32_t a, std::uint32_t b) {
 void RedrawCheck::tick() {
   engine().compose(frame_);
   const Image drawn = partly_.look(frame_);
-  const Image painted = afresh_.shoot(frame_);
+  const Image painted = afresh_.shoot(frame_, partly_.kept());
   for (int y = 0; y < drawn.size().y; ++y) {
     for (int x = 0; x < drawn.size().x; ++x) {
       if (alike(drawn.at({x, y}), painted.at({x, y}))) continue;

@@ -5,7 +5,7 @@
 namespace tv {
 
 // Draws every tick as a window does, over only what changed, and compares each picture with the
-// same frame painted afresh. Throws PlayFailure at the first pixel that differs.
+// same frame painted afresh in the same place. Throws PlayFailure at the first pixel that differs.
 class RedrawCheck {
  public:
   explicit RedrawCheck(Pixels screen) : partly_(screen), afresh_(screen) {}
