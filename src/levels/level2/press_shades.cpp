@@ -31,6 +31,7 @@ struct Oiling {
 struct Pressing {
   const char* step;
   Hint hint;
+  const char* mark;  // rings the pan while it is the one to press
   float x;
   float up;
   float down;
@@ -56,13 +57,13 @@ const std::array<Oiling, 4> kOilings{{
 }};
 
 const std::array<Pressing, 4> kPressings{{
-    {"PresserRed_Wait", {"RedPresserInd", "RedPresserAnim"},
+    {"PresserRed_Wait", {"RedPresserInd", "RedPresserAnim"}, "RedPressMark",
      0.206, 1.19, 0.604, "ESRedParticles", true, 0.52},
-    {"PresserYellow_Wait", {"YellowPresserInd", "YellowPresserAnim"},
+    {"PresserYellow_Wait", {"YellowPresserInd", "YellowPresserAnim"}, "YellowPressMark",
      0.3681, 0.3, -0.19, "ESYellowParticles", false, 0.52},
-    {"PresserGreen_Wait", {"GreenPresserInd", "GreenPresserAnim"},
+    {"PresserGreen_Wait", {"GreenPresserInd", "GreenPresserAnim"}, "GreenPressMark",
      2.04, 1.135, 0.63, "ESGreenParticles", false, 0.52},
-    {"PresserPurple_Wait", {"PurplePresserInd", "PurplePresserAnim"},
+    {"PresserPurple_Wait", {"PurplePresserInd", "PurplePresserAnim"}, "PurplePressMark",
      1.99, 0.371, -0.148, "ESGreenParticles", false, 0.53},
 }};
 // clang-format on
@@ -99,6 +100,7 @@ void L2Scene1S::setUpShades() {
   const auto seekMixture = [this](const Object& presser) {
     if (!DropTarget(kSlots.at(z6).mixture).holds(presser)) return;
     kPressings.at(z6).hint.hide();
+    hide(kPressings.at(z6).mark);
     endDrag(presser);
     pressShade(z6);
   };
@@ -210,6 +212,7 @@ Sequence L2Scene1S::ShadesPresser_Wait() {
 }
 
 void L2Scene1S::offerPresser() const {
+  show(kPressings.at(z6).mark);
   offer<L2PopUp4Drag>("EyeShadePresser", kPressings.at(z6).hint);
 }
 
