@@ -119,6 +119,7 @@ class L2Scene1S : public LevelController {
   // press_shades.cpp
   void setUpShades();
   Sequence dripOil(std::size_t slot);
+  void offerOil() const;
   Sequence OilBtlOut_Wait();
   void mixSlots(const Object& stick);
   Sequence ShadesPresser_Wait();

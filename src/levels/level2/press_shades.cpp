@@ -1,6 +1,7 @@
 // The child drips oil on the glitter, stirs it, presses it into four eye shadows and puts them in
 // the drawer.
 
+#include <algorithm>
 #include <array>
 
 #include "interaction/hinted_drag.h"
@@ -22,6 +23,7 @@ struct Slot {
 
 struct Oiling {
   const char* step;
+  Hint cue;  // the bottle has no hand of its own, so one of these shows it a dry slot
   Vec2 pouring;
   const char* drop;
   Vec2 dropEnd;
@@ -50,10 +52,10 @@ const std::array<Slot, 4> kSlots{{
 }};
 
 const std::array<Oiling, 4> kOilings{{
-    {"ESRedOil_Wait", {1.358, 1.4}, "ESOilDropRed", {0.17, 0.79}, 1.03},
-    {"ESYellowOil_Wait", {1.56, 0.72}, "ESOilDropYellow", {0.364, -0.058}, 1.02754},
-    {"ESGreenOil_Wait", {3.25, 1.459}, "ESOilDropGreen", {2.05, 0.72}, 1.019039},
-    {"ESPurpleOil_Wait", {3.19, 0.72}, "ESOilDropPurple", {1.988, 0.06}, 1.027141},
+    {"ESRedOil_Wait", {"RedOilCue", "RedOilCueAnim"}, {1.358, 1.4}, "ESOilDropRed", {0.17, 0.79}, 1.03},
+    {"ESYellowOil_Wait", {"YellowOilCue", "YellowOilCueAnim"}, {1.56, 0.72}, "ESOilDropYellow", {0.364, -0.058}, 1.02754},
+    {"ESGreenOil_Wait", {"GreenOilCue", "GreenOilCueAnim"}, {3.25, 1.459}, "ESOilDropGreen", {2.05, 0.72}, 1.019039},
+    {"ESPurpleOil_Wait", {"PurpleOilCue", "PurpleOilCueAnim"}, {3.19, 0.72}, "ESOilDropPurple", {1.988, 0.06}, 1.027141},
 }};
 
 const std::array<Pressing, 4> kPressings{{
@@ -67,6 +69,9 @@ const std::array<Pressing, 4> kPressings{{
      1.99, 0.371, -0.148, "ESGreenParticles", false, 0.53},
 }};
 // clang-format on
+
+// The slots that the cue shows first are those nearest the bottle, with nothing in the way.
+constexpr std::array<std::size_t, 4> kCueOrder{3, 1, 2, 0};
 
 constexpr Vec2 kOilRest{2.71, -1.29};
 constexpr Vec2 kStickRest{2.14, -2.06};
@@ -85,6 +90,7 @@ const TraySet kShades{{"ES1Ind", "ES1Anim"},
 
 void L2Scene1S::setUpShades() {
   const auto seekGlitter = [this](const Object& bottle) {
+    for (const Oiling& row : kOilings) row.cue.hide();
     for (std::size_t slot = 0; slot < kSlots.size(); ++slot) {
       if (!DropTarget(kSlots[slot].glitter).holds(bottle)) continue;
       if (!oiled[slot]) dripOil(slot);
@@ -114,6 +120,13 @@ Sequence L2Scene1S::bringOil() {
   arrive("ESOilBtl", kOilRest, 0.45);
   co_await wait(0.45);
 
+  offerOil();
+}
+
+void L2Scene1S::offerOil() const {
+  const auto dry =
+      std::ranges::find_if(kCueOrder, [this](std::size_t slot) { return !oiled[slot]; });
+  if (dry != kCueOrder.end()) kOilings.at(*dry).cue.show();
   makeDraggable<L2PopUp4Drag>("ESOilBtl");
 }
 
@@ -152,7 +165,7 @@ Sequence L2Scene1S::dripOil(std::size_t slot) {
   if (c4 == 4) {
     OilBtlOut_Wait();
   } else {
-    makeDraggable<L2PopUp4Drag>(bottle);
+    offerOil();
   }
 }
 
