@@ -45,7 +45,9 @@ class L2Scene1S : public LevelController {
 
   // press_shades.cpp
   Sequence bringOil();
-  int c4 = 0;  // slots with oil
+  Sequence ShadesPresser_Wait();
+  int c4 = 0;          // slots with oil
+  std::size_t z6 = 0;  // the slot to press next
 
   // sew_puff.cpp
   Sequence Scissor2Cutting_Wait();
@@ -122,7 +124,6 @@ class L2Scene1S : public LevelController {
   void offerOil() const;
   Sequence OilBtlOut_Wait();
   void mixSlots(const Object& stick);
-  Sequence ShadesPresser_Wait();
   void offerPresser() const;
   Sequence pressShade(std::size_t slot);
   Sequence closePalette();
@@ -131,7 +132,6 @@ class L2Scene1S : public LevelController {
   std::array<bool, 4> MixCheck{};  // which slots are stirred
   int count4 = 0;                  // slots stirred
   float x1 = 0;                    // the stirring's share of the fill bar
-  std::size_t z6 = 0;              // the slot to press next
   int a17 = 0;                     // shades in the drawer
 
   // sew_puff.cpp
