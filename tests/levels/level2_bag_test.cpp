@@ -87,5 +87,31 @@ TEST_F(BagZip, OnlyADownSwipeOnTheDryZipOpensIt) {
   EXPECT_THAT(stage.ticksOf("sequence", "ZipOpen_fun"), SizeIs(1));
 }
 
+TEST_F(BagZip, TheSliderRunsDownWithTheFingerAndBackUpIfTheZipStaysShut) {
+  level().offerGlue();
+  stage.run(1.5);
+  level().DryGlue_Wait();
+  stage.run(0.5);
+  const Object slider = find("bag-zip");
+  const float shut = slider.position().y;
+
+  stage.press({-2, 1});
+  stage.moveTo({-2, 2});  // upwards: it cannot go higher
+  EXPECT_FLOAT_EQ(slider.position().y, shut);
+  stage.moveTo({-2, 0.2});
+  EXPECT_NEAR(slider.position().y, shut - 0.8, 0.001);
+  stage.moveTo({-0.5, 0.2});  // sideways, so that the swipe does not count
+  stage.release();
+  EXPECT_FLOAT_EQ(slider.position().y, shut);
+
+  stage.press({-2, 1});
+  stage.moveTo({-2, -9});  // far below the zip's end
+  EXPECT_NEAR(slider.localPosition().y, -0.42, 0.001);
+  stage.release();
+  stage.run(0.5);
+  EXPECT_THAT(stage.ticksOf("sequence", "ZipOpen_fun"), SizeIs(1));
+  EXPECT_NEAR(slider.localPosition().y, -0.42, 0.001);
+}
+
 }  // namespace
 }  // namespace tv
