@@ -117,11 +117,8 @@ class EyeShadowPress : public LevelTest<L2Scene1S, 2> {
     return shown;
   }
 
-  // The stamp's face covers the pan: its pivot is at the front of the face.
-  void pressOn(int slot) {
-    const Vec2 pan = find(kMixtures.at(slot)).position();
-    drop("EyeShadePresser", pan - Vec2{0, 0.25}, 4);
-  }
+  // The stamp's face covers the pan: its pivot is the middle of the face.
+  void pressOn(int slot) { drop("EyeShadePresser", find(kMixtures.at(slot)).position(), 4); }
 };
 
 TEST_F(EyeShadowPress, OnlyThePanToPressNextIsRinged) {
@@ -144,7 +141,7 @@ TEST_F(EyeShadowPress, OnlyThePanToPressNextIsRinged) {
 // The stamp counts once its face lies on the pan, not as soon as it touches the pan's edge.
 TEST_F(EyeShadowPress, ItPressesWhereItsFaceLies) {
   const Vec2 pan = find("MixtureRed").position();
-  drop("EyeShadePresser", pan + Vec2{0.62, -0.25}, 1);
+  drop("EyeShadePresser", pan + Vec2{0.62, 0}, 1);
   EXPECT_EQ(level().z6, 0U);
   EXPECT_TRUE(find("EyeShadePresser").get<L2PopUp4Drag>());
 
