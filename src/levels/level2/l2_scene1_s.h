@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "interaction/dust_spots.h"
 #include "interaction/pop_up.h"
@@ -82,8 +81,7 @@ class L2Scene1S : public LevelController {
   // mend_bag.cpp
   void setUpBag(Fields& fields);
   void pollZipSwipe();
-  void followZipPull();
-  std::optional<float> zipPullFrom;  // where the finger went down, along the zip
+  void followZipPull() const;
   Sequence pinchZip(const ZipStep* step);
   Sequence Glue_Wait();
   Sequence ZipOpen_fun();

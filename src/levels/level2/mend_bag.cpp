@@ -1,9 +1,8 @@
 // The child pinches the bag's burst zip together, glues and dries it, opens it and dusts the bag.
 #include <algorithm>
 #include <array>
-#include <optional>
 
-#include "engine/engine.h"
+#include "engine/node.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/wiping_tool.h"
 #include "levels/level2/l2_scene1_s.h"
@@ -193,19 +192,13 @@ void L2Scene1S::pollZipSwipe() {
 // While the zip waits for its swipe, its slider runs down with the finger, wherever the swipe is
 // made, and the teeth part behind it. It goes back up when the finger lets go and the zip stays
 // shut. It is only drawn, so nothing of it is traced.
-void L2Scene1S::followZipPull() {
+void L2Scene1S::followZipPull() const {
   constexpr Vec2 kShut{-0.41, 3.9};
   constexpr float kOpenY = -0.42;
-  const Pointer& pointer = engine().pointer;
   const Object slider = find("bag-zip");
-  const Affine toTrack = slider.node().parentWorld().inverse();
-  if (!pointer.held()) zipPullFrom.reset();
-  if (pointer.wentDown()) zipPullFrom = toTrack(pointer.world()).y;
-
-  float y = kShut.y;
-  if (zipPullFrom)
-    y = std::clamp(kShut.y + toTrack(pointer.world()).y - *zipPullFrom, kOpenY, kShut.y);
-  slider.setLocalPosition({kShut.x, y});
+  const Vec2 travel =
+      slider.node().parentWorld().inverse().direction(swipe.travel().value_or(Vec2{0, 0}));
+  slider.setLocalPosition({kShut.x, std::clamp(kShut.y + travel.y, kOpenY, kShut.y)});
 }
 
 // The zip runs, the bag falls open, and then it stands on the table to be dusted.
