@@ -11,11 +11,31 @@ namespace tv::VantrelStudio {
 // The server may name a member by its number, so the order of every enumeration here is fixed.
 enum class Platform { Google, Apple };
 enum class AdShowMechanism { Priority, RoundRobin };
-enum class BannerAdNetwork { None, Admob, Applovin, Facebook };
 enum class BannerAdSize { StandardBanner, LargeBanner, SmartBanner };
 enum class BannerAdPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };
-enum class InterstitialAdNetwork { None, Admob, Unity, Chartboost, Applovin, Facebook };
-enum class RewardedVideoAdNetwork { None, Admob, Unity, Chartboost, Applovin, Facebook };
+
+// Every network that a plan can name, one row each, in the order of the server's numbers: its
+// name, as the server, the designers' settings and the log spell it, and whether it serves
+// banners. The server numbers the banner networks in the same order, counting only those. A new
+// row is all that the plan needs; start_up.cpp then asks for its adapter, and plan_json.cpp may
+// list its ids.
+#define TV_AD_NETWORKS(ROW, ROW_WITH_BANNERS) \
+  ROW_WITH_BANNERS(None)                      \
+  ROW_WITH_BANNERS(Admob)                     \
+  ROW(Unity)                                  \
+  ROW(Chartboost)                             \
+  ROW_WITH_BANNERS(Applovin)                  \
+  ROW_WITH_BANNERS(Facebook)
+
+#define TV_AD_MEMBER(network) network,
+#define TV_AD_SKIP(network)
+// A network, whatever it is asked for.
+enum class AdNetwork { TV_AD_NETWORKS(TV_AD_MEMBER, TV_AD_MEMBER) };
+enum class BannerAdNetwork { TV_AD_NETWORKS(TV_AD_SKIP, TV_AD_MEMBER) };
+enum class InterstitialAdNetwork { TV_AD_NETWORKS(TV_AD_MEMBER, TV_AD_MEMBER) };
+enum class RewardedVideoAdNetwork { TV_AD_NETWORKS(TV_AD_MEMBER, TV_AD_MEMBER) };
+#undef TV_AD_MEMBER
+#undef TV_AD_SKIP
 
 // The slots of the plan. `SceneName::Level1` is a plain number, as the facade's calls take it.
 struct SceneName {
@@ -47,6 +67,7 @@ struct SceneName {
 using MemberNames = std::span<const std::string_view>;
 MemberNames memberNames(Platform);
 MemberNames memberNames(AdShowMechanism);
+MemberNames memberNames(AdNetwork);
 MemberNames memberNames(BannerAdNetwork);
 MemberNames memberNames(BannerAdSize);
 MemberNames memberNames(BannerAdPosition);
@@ -65,6 +86,11 @@ std::string memberName(Enum value) {
   const int number = static_cast<int>(value);
   return isMember(value) ? std::string(memberNames(value)[number]) : std::to_string(number);
 }
+
+// The network that a plan's member names; `None` for a number that is no member's.
+AdNetwork networkOf(BannerAdNetwork member);
+AdNetwork networkOf(InterstitialAdNetwork member);
+AdNetwork networkOf(RewardedVideoAdNetwork member);
 
 // A position that is none of these, like one that is no member, means the top centre.
 bool atLeft(BannerAdPosition position);

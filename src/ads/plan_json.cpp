@@ -22,37 +22,31 @@ constexpr int kMaxDepth = 32;
 // However a key is spelled: lower case, without separators.
 constexpr std::string_view kSecretKeys[] = {"sdkkey", "appsignature"};
 
-// The ids that the networks' own log and trace lines show. Any other value under "ids" is masked.
-constexpr std::pair<std::string_view, std::string_view> kShownIds[] = {
-    {"Admob", "ad_unit_banner"},       {"Admob", "ad_unit_interstitial"},
-    {"Admob", "ad_unit_rewarded"},     {"Unity", "app_id"},
-    {"Unity", "ad_unit_interstitial"}, {"Unity", "ad_unit_rewarded"},
-    {"Facebook", "ad_unit_banner"},    {"Facebook", "ad_unit_interstitial"},
-    {"Facebook", "ad_unit_rewarded"},
-};
-
 constexpr const char* kMask = "***";
 
+// The ids that each network's object under "ids" holds. The log shows those that the networks'
+// own log and trace lines show anyway, and masks any other value there.
 struct IdKey {
-  const char* network;
+  AdNetwork network;
   const char* key;
   std::string AdIds::*field;
+  bool shown;
 };
 constexpr IdKey kIdKeys[] = {
-    {"Admob", "app_id", &AdIds::admobAppId},
-    {"Admob", "ad_unit_banner", &AdIds::admobBannerId},
-    {"Admob", "ad_unit_interstitial", &AdIds::admobInterstitialId},
-    {"Admob", "ad_unit_rewarded", &AdIds::admobRewardedVideoId},
-    {"Unity", "app_id", &AdIds::unityAdsGameId},
-    {"Unity", "ad_unit_interstitial", &AdIds::unityAdsInterstitialPlacementId},
-    {"Unity", "ad_unit_rewarded", &AdIds::unityAdsRewardedPlacementId},
-    {"Applovin", "sdk_key", &AdIds::applovinSdkKey},
-    {"Facebook", "app_id", &AdIds::facebookAppId},
-    {"Facebook", "ad_unit_banner", &AdIds::facebookBannerId},
-    {"Facebook", "ad_unit_interstitial", &AdIds::facebookInterstitialId},
-    {"Facebook", "ad_unit_rewarded", &AdIds::facebookRewardedVideoId},
-    {"Chartboost", "app_id", &AdIds::chartboostAppId},
-    {"Chartboost", "app_signature", &AdIds::chartboostAppSignature},
+    {AdNetwork::Admob, "app_id", &AdIds::admobAppId, false},
+    {AdNetwork::Admob, "ad_unit_banner", &AdIds::admobBannerId, true},
+    {AdNetwork::Admob, "ad_unit_interstitial", &AdIds::admobInterstitialId, true},
+    {AdNetwork::Admob, "ad_unit_rewarded", &AdIds::admobRewardedVideoId, true},
+    {AdNetwork::Unity, "app_id", &AdIds::unityAdsGameId, true},
+    {AdNetwork::Unity, "ad_unit_interstitial", &AdIds::unityAdsInterstitialPlacementId, true},
+    {AdNetwork::Unity, "ad_unit_rewarded", &AdIds::unityAdsRewardedPlacementId, true},
+    {AdNetwork::Applovin, "sdk_key", &AdIds::applovinSdkKey, false},
+    {AdNetwork::Facebook, "app_id", &AdIds::facebookAppId, false},
+    {AdNetwork::Facebook, "ad_unit_banner", &AdIds::facebookBannerId, true},
+    {AdNetwork::Facebook, "ad_unit_interstitial", &AdIds::facebookInterstitialId, true},
+    {AdNetwork::Facebook, "ad_unit_rewarded", &AdIds::facebookRewardedVideoId, true},
+    {AdNetwork::Chartboost, "app_id", &AdIds::chartboostAppId, false},
+    {AdNetwork::Chartboost, "app_signature", &AdIds::chartboostAppSignature, false},
 };
 
 // The library's own messages quote the text around the fault, so they are not passed on.
@@ -155,7 +149,8 @@ AdConfiguration overridden(AdConfiguration configuration, const json& document) 
     for (const json& scene : scenes) configuration.scenes.push_back(readScene(scene));
   }
   for (const IdKey& id : kIdKeys) {
-    const json& network = objectMember(objectMember(document, "ids"), id.network);
+    const json& network =
+        objectMember(objectMember(document, "ids"), memberName(id.network).c_str());
     if (!network.is_null()) configuration.adIds.*id.field = textOf(member(network, id.key));
   }
   return configuration;
@@ -179,7 +174,9 @@ bool mentionsSecret(std::string_view text) {
 }
 
 bool shown(std::string_view network, std::string_view key) {
-  return std::ranges::find(kShownIds, std::pair{network, key}) != std::end(kShownIds);
+  return std::ranges::any_of(kIdKeys, [&](const IdKey& id) {
+    return id.shown && memberName(id.network) == network && id.key == key;
+  });
 }
 
 // Whatever the server sent under "ids", right or wrong, shows only where it is an id that the
@@ -275,7 +272,7 @@ std::string writeConfiguration(const AdConfiguration& configuration) {
     });
   }
   for (const IdKey& id : kIdKeys)
-    document["ids"][id.network][id.key] = configuration.adIds.*id.field;
+    document["ids"][memberName(id.network)][id.key] = configuration.adIds.*id.field;
   return document.dump(2);
 }
 

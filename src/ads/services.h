@@ -3,7 +3,7 @@
 #include "ads/http_client.h"
 #include "ads/sdk/admob_sdk.h"
 #include "ads/sdk/applovin_sdk.h"
-#include "ads/sdk/audience_network_sdk.h"
+#include "ads/sdk/facebook_sdk.h"
 #include "ads/sdk/unity_sdk.h"
 
 namespace tv::VantrelStudio {
@@ -14,7 +14,7 @@ struct AdServices {
   AdmobSdk& admob;
   UnitySdk& unity;
   ApplovinSdk& applovin;
-  AudienceNetworkSdk& audienceNetwork;
+  FacebookSdk& facebook;
 };
 
 }  // namespace tv::VantrelStudio

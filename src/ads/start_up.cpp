@@ -17,13 +17,21 @@
 namespace tv::VantrelStudio {
 namespace {
 
-// `Chartboost` and `None` have no adapter.
-std::unique_ptr<AdNetworkBase> makeAdapter(const std::string& member, const AdServices& sdks) {
-  if (member == "Admob") return std::make_unique<AdmobAdsController>(sdks.admob);
-  if (member == "Unity") return std::make_unique<UnityAdsController>(sdks.unity);
-  if (member == "Applovin") return std::make_unique<ApplovinAdsController>(sdks.applovin);
-  if (member == "Facebook")
-    return std::make_unique<AudienceNetworkController>(sdks.audienceNetwork);
+// A network without an adapter, like `Chartboost`, gets none.
+std::unique_ptr<AdNetworkBase> makeAdapter(AdNetwork network, const AdServices& sdks) {
+  switch (network) {
+    case AdNetwork::Admob:
+      return std::make_unique<AdmobAdsController>(sdks.admob);
+    case AdNetwork::Unity:
+      return std::make_unique<UnityAdsController>(sdks.unity);
+    case AdNetwork::Applovin:
+      return std::make_unique<ApplovinAdsController>(sdks.applovin);
+    case AdNetwork::Facebook:
+      return std::make_unique<AudienceNetworkController>(sdks.facebook);
+    case AdNetwork::None:
+    case AdNetwork::Chartboost:
+      break;
+  }
   return nullptr;
 }
 
@@ -77,18 +85,18 @@ void VantrelAds::LoadIdsFromServer() {
 void VantrelAds::CacheAllAdNetworks() {
   log("Trying to caching ad networks");
   for (const Scene& scene : configuration.scenes) {
-    CacheAdNetwork(memberName(scene.bannerAd));
-    for (auto network : scene.interstitialAdSequence) CacheAdNetwork(memberName(network));
-    CacheAdNetwork(memberName(scene.failOverInterstitialAd));
-    for (auto network : scene.rewardedVideoAdSequence) CacheAdNetwork(memberName(network));
-    CacheAdNetwork(memberName(scene.failOverRewardedAd));
+    CacheAdNetwork(networkOf(scene.bannerAd));
+    for (auto member : scene.interstitialAdSequence) CacheAdNetwork(networkOf(member));
+    CacheAdNetwork(networkOf(scene.failOverInterstitialAd));
+    for (auto member : scene.rewardedVideoAdSequence) CacheAdNetwork(networkOf(member));
+    CacheAdNetwork(networkOf(scene.failOverRewardedAd));
   }
 }
 
-void VantrelAds::CacheAdNetwork(const std::string& member) {
-  if (FindAdnetworkFromNetworksList(member)) return;
-  if (auto adapter = makeAdapter(member, *engine().service<AdServices>())) {
-    adNetworks.push_back({member, std::move(adapter)});
+void VantrelAds::CacheAdNetwork(AdNetwork network) {
+  if (FindAdnetworkFromNetworksList(network)) return;
+  if (auto adapter = makeAdapter(network, *engine().service<AdServices>())) {
+    adNetworks.push_back({network, std::move(adapter)});
   }
 }
 

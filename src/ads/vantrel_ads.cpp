@@ -36,7 +36,7 @@ const Scene* VantrelAds::slot(int sceneIndex) const {
   return nullptr;
 }
 
-AdNetworkBase* VantrelAds::FindAdnetworkFromNetworksList(const std::string& member) const {
+AdNetworkBase* VantrelAds::FindAdnetworkFromNetworksList(AdNetwork member) const {
   const auto found = std::ranges::find(adNetworks, member, &Adapter::member);
   return found == adNetworks.end() ? nullptr : found->network.get();
 }
@@ -45,12 +45,11 @@ AdNetworkBase* VantrelAds::FindAdnetworkFromNetworksList(const std::string& memb
 AdNetworkBase* VantrelAds::bannerNetwork(int sceneIndex, std::string_view action) const {
   const Scene* scene = slot(sceneIndex);
   if (!scene) return nullptr;
-  const std::string member = memberName(scene->bannerAd);
-  AdNetworkBase* network = FindAdnetworkFromNetworksList(member);
+  AdNetworkBase* network = FindAdnetworkFromNetworksList(networkOf(scene->bannerAd));
   if (network) {
     logSuccess(action, *network, sceneIndex);
   } else {
-    logNotFound("banner", member, sceneIndex);
+    logNotFound("banner", memberName(scene->bannerAd), sceneIndex);
   }
   return network;
 }
@@ -98,7 +97,7 @@ template <class Network>
 bool VantrelAds::anyLoaded(const Format& format, const std::vector<Network>& sequence,
                            Network failOver) const {
   const auto loaded = [&](Network member) {
-    AdNetworkBase* network = FindAdnetworkFromNetworksList(memberName(member));
+    AdNetworkBase* network = FindAdnetworkFromNetworksList(networkOf(member));
     return network && (network->*format.isLoaded)();
   };
   return std::ranges::any_of(sequence, loaded) || loaded(failOver);
@@ -115,7 +114,7 @@ void VantrelAds::serve(const Format& format, int sceneIndex, const std::vector<N
             [&] { show(network); });
   };
   const auto served = [&](Network member) {
-    AdNetworkBase* network = FindAdnetworkFromNetworksList(memberName(member));
+    AdNetworkBase* network = FindAdnetworkFromNetworksList(networkOf(member));
     if (!network) {
       logNotFound(format.name, memberName(member), sceneIndex);
       return false;
@@ -140,7 +139,7 @@ void VantrelAds::serve(const Format& format, int sceneIndex, const std::vector<N
     if (served(sequence[turn])) return;
   }
 
-  AdNetworkBase* lastResort = FindAdnetworkFromNetworksList(memberName(failOver));
+  AdNetworkBase* lastResort = FindAdnetworkFromNetworksList(networkOf(failOver));
   if (lastResort && (lastResort->*format.isLoaded)()) showOn(*lastResort, "Showing failover");
 }
 

@@ -55,13 +55,13 @@ class VantrelAds : public PersistentSingleton<VantrelAds> {
 
   void LoadIdsFromServer();
   void CacheAllAdNetworks();
-  void CacheAdNetwork(const std::string& member);
+  void CacheAdNetwork(AdNetwork network);
   void AssignIdsToEachNetwork();
   void ApplySettingsToEachNetwork();
   Sequence InitializeAdNetworks();
 
   const Scene* slot(int sceneIndex) const;
-  AdNetworkBase* FindAdnetworkFromNetworksList(const std::string& member) const;
+  AdNetworkBase* FindAdnetworkFromNetworksList(AdNetwork network) const;
   AdNetworkBase* bannerNetwork(int sceneIndex, std::string_view action) const;
   void loadMissing(const Format& format);
   template <class Network>
@@ -73,7 +73,7 @@ class VantrelAds : public PersistentSingleton<VantrelAds> {
              const std::function<void(AdNetworkBase&)>& show);
 
   struct Adapter {
-    std::string member;  // the network's name, which is the same in all three enumerations
+    AdNetwork member;
     std::unique_ptr<AdNetworkBase> network;
   };
   std::vector<Adapter> adNetworks;  // in the order in which the plan first names them

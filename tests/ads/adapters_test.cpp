@@ -33,7 +33,7 @@ class AdAdapter : public AdsFixture {
     AdmobAdsController admob(networks.admob);
     UnityAdsController unity(networks.unity);
     ApplovinAdsController applovin(networks.applovin);
-    AudienceNetworkController facebook(networks.audienceNetwork);
+    AudienceNetworkController facebook(networks.facebook);
     for (AdNetworkBase* adapter :
          std::vector<AdNetworkBase*>{&admob, &unity, &applovin, &facebook}) {
       SCOPED_TRACE(adapter->className());
@@ -190,7 +190,7 @@ TEST_F(AdAdapter, ApplovinHasOneBannerSizeAndRemembersItsPosition) {
 }
 
 TEST_F(AdAdapter, FacebookRewardsEveryCloseThroughTheLastCallbackGiven) {
-  AudienceNetworkController facebook(networks.audienceNetwork);
+  AudienceNetworkController facebook(networks.facebook);
   prepare(facebook);
   changeScene();
   calls();
@@ -212,7 +212,7 @@ TEST_F(AdAdapter, FacebookRewardsEveryCloseThroughTheLastCallbackGiven) {
 }
 
 TEST_F(AdAdapter, FacebookPlacesOnlyTheStandardBannerInCorners) {
-  AudienceNetworkController facebook(networks.audienceNetwork);
+  AudienceNetworkController facebook(networks.facebook);
   prepare(facebook);
   const struct {
     BannerAdSize size;
@@ -260,7 +260,7 @@ TEST_F(AdAdapter, LoadsAndClosesAreLoggedInEachNetworksOwnWords) {
 
 TEST_F(AdAdapter, FailedLoadsAreLoggedAndCountedUpToTheLimitButNeverRetried) {
   networks.admob.behaviour = networks.unity.behaviour = networks.applovin.behaviour =
-      networks.audienceNetwork.behaviour = Behaviour::Fails;
+      networks.facebook.behaviour = Behaviour::Fails;
   onEveryNetwork([this](AdNetworkBase& adapter) {
     for (int i = 0; i < 5; ++i) {
       adapter.LoadInterstitial();

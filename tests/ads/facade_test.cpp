@@ -41,7 +41,7 @@ TEST_F(AdFacade, EachNetworkIsInitialisedOnceASecondApartInOrderOfFirstMention) 
                       .interstitialAdSequence = {Inter::Chartboost, Inter::Facebook},
                       .failOverRewardedAd = Video::Unity},
                      {.bannerAd = BannerAdNetwork::Admob, .failOverInterstitialAd = Inter::Unity}};
-  networks.audienceNetwork.behaviour = Behaviour::Throws;
+  networks.facebook.behaviour = Behaviour::Throws;
   networks.unity.behaviour = networks.admob.behaviour = Behaviour::StaysUnloaded;
   start();
   EXPECT_EQ(logged(), (Lines{"Trying to caching ad networks", "Initializing Start... ",

@@ -1,5 +1,6 @@
 #include "ads/plan_json.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,49 @@ TEST(AdPlan, EnumerationsAreReadByNameInAnyCaseOrByNumber) {
             (std::vector{Unity, Chartboost, None, Applovin, Facebook, InterstitialAdNetwork{77},
                          Admob, Admob, Admob, Admob, Admob, Admob, Admob, Admob}));
   EXPECT_EQ(memberName(sequence.at(5)), "77");
+}
+
+// The server may name a network by its number, and banners count only the networks that serve
+// them. A number that is no banner network's stands for itself, and no network serves it.
+TEST(AdPlan, EveryNetworkIsReadAsTheServerNamesAndNumbersIt) {
+  const struct {
+    AdNetwork network;
+    std::string name;
+    int number;
+    std::optional<int> asBanner;
+  } kNetworks[] = {
+      {AdNetwork::None, "None", 0, 0},        {AdNetwork::Admob, "Admob", 1, 1},
+      {AdNetwork::Unity, "Unity", 2, {}},      {AdNetwork::Chartboost, "Chartboost", 3, {}},
+      {AdNetwork::Applovin, "Applovin", 4, 2}, {AdNetwork::Facebook, "Facebook", 5, 3},
+  };
+  ASSERT_EQ(memberNames(AdNetwork{}).size(), std::size(kNetworks));
+  const auto scene = [](std::string_view key, const std::string& spelling) {
+    return withServerDocument(
+               {}, fmt::format(R"({{"scenes": [{{"{}": "{}", "rewarded_sequence": ["{}"]}}]}})",
+                               key, spelling, spelling))
+        .scenes.at(0);
+  };
+  for (const auto& row : kNetworks) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(memberName(row.network), row.name);
+    for (const std::string& spelling : {row.name, std::to_string(row.number)}) {
+      const Scene read = scene("failover_interstitial", spelling);
+      EXPECT_EQ(networkOf(read.failOverInterstitialAd), row.network);
+      EXPECT_EQ(memberName(read.failOverInterstitialAd), row.name);
+      EXPECT_EQ(networkOf(read.rewardedVideoAdSequence.at(0)), row.network);
+    }
+    const MemberNames banners = memberNames(BannerAdNetwork{});
+    EXPECT_EQ(std::ranges::count(banners, row.name), row.asBanner ? 1 : 0);
+    if (!row.asBanner) continue;
+    for (const std::string& spelling : {row.name, std::to_string(*row.asBanner)}) {
+      const BannerAdNetwork read = scene("banner_ad", spelling).bannerAd;
+      EXPECT_EQ(networkOf(read), row.network);
+      EXPECT_EQ(memberName(read), row.name);
+    }
+  }
+  const BannerAdNetwork unknown = scene("banner_ad", "4").bannerAd;
+  EXPECT_EQ(memberName(unknown), "4");
+  EXPECT_EQ(networkOf(unknown), AdNetwork::None);
 }
 
 TEST(AdPlan, TopLevelKeysOverrideOnlyWhenPresent) {

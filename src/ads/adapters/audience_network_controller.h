@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/ad_network_base.h"
-#include "ads/sdk/audience_network_sdk.h"
+#include "ads/sdk/facebook_sdk.h"
 
 namespace tv::VantrelStudio {
 
@@ -9,7 +9,7 @@ namespace tv::VantrelStudio {
 // callback of the last show that had one; OnRewarded plays no part.
 class AudienceNetworkController : public AdNetworkBase {
  public:
-  explicit AudienceNetworkController(AudienceNetworkSdk& sdk) : sdk_(sdk) {}
+  explicit AudienceNetworkController(FacebookSdk& sdk) : sdk_(sdk) {}
 
   std::string_view className() const override { return "VantrelStudio.AudienceNetworkController"; }
   void assignIds(const AdIds& ids, bool useTestAds) override;
@@ -33,7 +33,7 @@ class AudienceNetworkController : public AdNetworkBase {
   std::string rewardedVideoID;
 
  private:
-  using Sdk = AudienceNetworkSdk;
+  using Sdk = FacebookSdk;
   static constexpr double defaultBannerAdWidth = 320;
 
   void loadBanner(std::function<void()> showOnceLoaded);

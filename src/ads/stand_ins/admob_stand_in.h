@@ -7,7 +7,7 @@ namespace tv::VantrelStudio {
 
 class AdmobStandIn : public AdmobSdk, public StandIn {
  public:
-  AdmobStandIn() : StandIn("Admob") {}
+  AdmobStandIn() : StandIn(AdNetwork::Admob) {}
 
   void setChildDirected(bool childDirected) override;
   void setPauseInBackgroundOnIos(bool pause) override;

@@ -7,7 +7,7 @@ namespace tv::VantrelStudio {
 
 class ApplovinStandIn : public ApplovinSdk, public StandIn {
  public:
-  ApplovinStandIn() : StandIn("Applovin") {}
+  ApplovinStandIn() : StandIn(AdNetwork::Applovin) {}
 
   // The key is a secret, and stays out of the trace.
   void setSdkKey(const std::string&) override { called("set key"); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/plan.h"
 #include "ads/stand_ins/ad_display.h"
 
 // The networks' own SDKs are not part of the project. In their place the game ships stand-ins that
@@ -19,7 +20,7 @@ class StandIn {
   static constexpr double kLoadSeconds = 0.3;
   static constexpr const char* kFailure = "No ad to serve";
 
-  explicit StandIn(std::string network) : network_(std::move(network)) {}
+  explicit StandIn(AdNetwork network) : network_(memberName(network)) {}
 
   // Every operation of an SDK begins with this: it goes into the trace, or throws.
   void called(const std::string& operation) const;

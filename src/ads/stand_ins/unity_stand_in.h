@@ -10,7 +10,7 @@ namespace tv::VantrelStudio {
 // A placement is a rewarded video if its id contains "Rewarded", and an interstitial otherwise.
 class UnityStandIn : public UnitySdk, public StandIn {
  public:
-  UnityStandIn() : StandIn("Unity") {}
+  UnityStandIn() : StandIn(AdNetwork::Unity) {}
 
   void initialize(const std::string& gameId, bool testMode, Listener& listener) override;
   void load(const std::string& placement, Listener& listener) override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ads/sdk/audience_network_sdk.h"
+#include "ads/sdk/facebook_sdk.h"
 #include "ads/stand_ins/stand_in.h"
 
 namespace tv::VantrelStudio {
 
-class AudienceNetworkStandIn : public AudienceNetworkSdk, public StandIn {
+class FacebookStandIn : public FacebookSdk, public StandIn {
  public:
-  AudienceNetworkStandIn() : StandIn("Facebook") {}
+  FacebookStandIn() : StandIn(AdNetwork::Facebook) {}
 
   void initialize() override { called("initialize"); }
   std::shared_ptr<BannerView> makeBanner(const std::string& placementId, Size size) override;

@@ -1,9 +1,9 @@
-#include "ads/stand_ins/audience_network_stand_in.h"
+#include "ads/stand_ins/facebook_stand_in.h"
 
 namespace tv::VantrelStudio {
 namespace {
 
-using Sdk = AudienceNetworkSdk;
+using Sdk = FacebookSdk;
 
 template <class Self, class Interface>
 class RegisteredAd : public StandInAd<Self, Interface> {
@@ -69,19 +69,19 @@ class View : public RegisteredAd<View, Sdk::BannerView> {
 
 }  // namespace
 
-std::shared_ptr<Sdk::BannerView> AudienceNetworkStandIn::makeBanner(const std::string& placementId,
+std::shared_ptr<Sdk::BannerView> FacebookStandIn::makeBanner(const std::string& placementId,
                                                                     Size size) {
   Vec2 extent = size == Size::Rectangle250 ? kRectangleBanner : kStandardBanner;
   if (size == Size::Banner90) extent.y = 90;
   return std::make_shared<View>(*this, placementId, extent);
 }
 
-std::shared_ptr<Sdk::FullScreenAd> AudienceNetworkStandIn::makeInterstitial(
+std::shared_ptr<Sdk::FullScreenAd> FacebookStandIn::makeInterstitial(
     const std::string& placementId) {
   return std::make_shared<Card>(*this, CardKind::Interstitial, placementId);
 }
 
-std::shared_ptr<Sdk::FullScreenAd> AudienceNetworkStandIn::makeRewarded(
+std::shared_ptr<Sdk::FullScreenAd> FacebookStandIn::makeRewarded(
     const std::string& placementId) {
   return std::make_shared<Card>(*this, CardKind::Rewarded, placementId);
 }

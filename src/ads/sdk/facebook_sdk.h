@@ -9,7 +9,7 @@
 namespace tv::VantrelStudio {
 
 // What AudienceNetworkController needs of its network. Lengths are in the SDK's screen units.
-class AudienceNetworkSdk {
+class FacebookSdk {
  public:
   enum class Size { Banner50, Banner90, Rectangle250 };
   enum class Placement { Custom, Top, Bottom };
@@ -41,7 +41,7 @@ class AudienceNetworkSdk {
     virtual void showAt(double x, double y, double width) = 0;
   };
 
-  virtual ~AudienceNetworkSdk() = default;
+  virtual ~FacebookSdk() = default;
   virtual void initialize() = 0;
   virtual std::shared_ptr<BannerView> makeBanner(const std::string& placementId, Size size) = 0;
   virtual std::shared_ptr<FullScreenAd> makeInterstitial(const std::string& placementId) = 0;
