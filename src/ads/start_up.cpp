@@ -17,7 +17,8 @@
 namespace tv::VantrelStudio {
 namespace {
 
-// A network without an adapter, like `Chartboost`, gets none.
+// A network without an adapter, like `Chartboost`, gets none. There is no default, so that a new
+// network does not build until it is given one or none.
 std::unique_ptr<AdNetworkBase> makeAdapter(AdNetwork network, const AdServices& sdks) {
   switch (network) {
     case AdNetwork::Admob:

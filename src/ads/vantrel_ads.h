@@ -61,7 +61,7 @@ class VantrelAds : public PersistentSingleton<VantrelAds> {
   Sequence InitializeAdNetworks();
 
   const Scene* slot(int sceneIndex) const;
-  AdNetworkBase* FindAdnetworkFromNetworksList(AdNetwork network) const;
+  AdNetworkBase* FindAdnetworkFromNetworksList(AdNetwork member) const;
   AdNetworkBase* bannerNetwork(int sceneIndex, std::string_view action) const;
   void loadMissing(const Format& format);
   template <class Network>

@@ -30,7 +30,7 @@ TEST(AdPlan, EveryNetworkIsReadAsTheServerNamesAndNumbersIt) {
     int number;
     std::optional<int> asBanner;
   } kNetworks[] = {
-      {AdNetwork::None, "None", 0, 0},        {AdNetwork::Admob, "Admob", 1, 1},
+      {AdNetwork::None, "None", 0, 0},         {AdNetwork::Admob, "Admob", 1, 1},
       {AdNetwork::Unity, "Unity", 2, {}},      {AdNetwork::Chartboost, "Chartboost", 3, {}},
       {AdNetwork::Applovin, "Applovin", 4, 2}, {AdNetwork::Facebook, "Facebook", 5, 3},
   };

@@ -70,7 +70,7 @@ class View : public RegisteredAd<View, Sdk::BannerView> {
 }  // namespace
 
 std::shared_ptr<Sdk::BannerView> FacebookStandIn::makeBanner(const std::string& placementId,
-                                                                    Size size) {
+                                                             Size size) {
   Vec2 extent = size == Size::Rectangle250 ? kRectangleBanner : kStandardBanner;
   if (size == Size::Banner90) extent.y = 90;
   return std::make_shared<View>(*this, placementId, extent);
@@ -81,8 +81,7 @@ std::shared_ptr<Sdk::FullScreenAd> FacebookStandIn::makeInterstitial(
   return std::make_shared<Card>(*this, CardKind::Interstitial, placementId);
 }
 
-std::shared_ptr<Sdk::FullScreenAd> FacebookStandIn::makeRewarded(
-    const std::string& placementId) {
+std::shared_ptr<Sdk::FullScreenAd> FacebookStandIn::makeRewarded(const std::string& placementId) {
   return std::make_shared<Card>(*this, CardKind::Rewarded, placementId);
 }
 
