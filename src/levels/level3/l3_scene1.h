@@ -176,7 +176,7 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Object LSEmptyPU3, PinkLSPU3;
   StrokeCounter helper2;       // brushing the case
   StrokeCounter helper9;       // engraving
-  FlipLoop LSPU3CompFlip_fun;  // its stop flag is `HelperFlipPU3`
+  FlipLoop LSPU3CompFlip_fun;  // the case seems to turn as the lipstick twists
 
   // cook_lipstick.cpp
   void setUpCooking(Fields& fields);
@@ -188,8 +188,8 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Sequence ColorBtl_Wait();
   Sequence Mixture2_fun();
   StrokeCounter helper4;         // stirring the colour in
-  FlipLoop Mixture1PU3Flip_fun;  // started as `mixanim1_drag`, stopped as `mixture_helper3`
-  FlipLoop Mixture2PU3Flip_fun;  // started as `mixanim2_drag`, stopped as `mixture_helper4`
+  FlipLoop Mixture1PU3Flip_fun;  // the melt sloshes while its stick is held
+  FlipLoop Mixture2PU3Flip_fun;  // the colour sloshes while its stick is held
 
   // mix_gloss.cpp
   void setUpGlossMixing(Fields& fields);
@@ -198,8 +198,8 @@ class L3Scene1 : public LevelController, public DepthMasks {
   Sequence bringIngredient(const Ingredient* ingredient);
   Sequence Bottle_Wait(Bottle row);
   Sequence MixturePU4_fun();
-  WipeGesture pinkPowder;       // its progress is `x3`
-  FlipLoop MixturePU4Flip_fun;  // started as `mixanim4_drag`, stopped as `mixture_helper5`
+  WipeGesture pinkPowder;       // scraped out of its kit by the knife; it fills the bar
+  FlipLoop MixturePU4Flip_fun;  // the gloss sloshes while its stick is held
 
   // bottle_gloss.cpp
   void setUpGlossBottling(Fields& fields);

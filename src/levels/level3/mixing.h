@@ -16,7 +16,7 @@ namespace tv {
 inline const std::vector<int> kStirMilestones{7, 24, 42, 57};
 constexpr int kStirStrokes = 67;
 
-// Short strokes count (`threshold1`), and the marker moves faster.
+// Short strokes count, and the marker moves faster.
 constexpr StrokePace kFineStrokes{.threshold = 0.05F, .markerSeconds = 0.4F};
 
 // Over the gloss's mixing bowl, and later over its bottle.
