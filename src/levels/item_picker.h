@@ -9,7 +9,7 @@
 namespace tv {
 
 struct Design {
-  std::string name;    // a word, "_" and the number: "Hearts_3"
+  std::string name;    // a word, "_" and the number: "Bag_3"
   std::size_t index;   // the number less one, for position tables
   std::string folder;  // of its drawings among the resources: "Bags/"
 
