@@ -61,7 +61,7 @@ T* findComponent() {
 void loadScene(const std::string& name);
 void loadScene(int buildIndex);
 
-// A drawing under assets/art/resources, such as "Bags/heart_1".
+// A drawing under assets/art/resources, such as "Bags/Bag_1".
 const Sprite& resourceSprite(const std::string& name);
 // A text of assets/settings.json, such as "links/more".
 std::string setting(const std::string& path);
