@@ -90,6 +90,7 @@ void HintIndicator::configure(Fields& fields) {
     from_ = place("on");
     isHand_ = gesture == "tap";
     pose = isHand_ ? &HintIndicator::poseTap : &HintIndicator::posePoint;
+    if (isHand_ && !object().children().empty()) ripple_ = object().child(0);
   } else {
     fields.fail("a hint's gesture is drag, tap or point");
   }
@@ -111,11 +112,21 @@ void HintIndicator::faceInward(float rightmostX) const {
   object().setFlipX(rightmostX + reach > engine().camera.view().max.x);
 }
 
+void HintIndicator::update() {
+  if (ripple_) ripple_.node().renderer->shown = object().shown();
+}
+
+// A tap stays where it is: the fingertip rests on the point and the hand dips onto it, so that it
+// never reads as a short drag. At the press a ring swells from the fingertip and fades.
 void HintIndicator::poseTap(float t) const {
   const float down = during(t, 0, 0.4F) - during(t, 0.55F, 1);
-  object().setPosition(from_.position() + Vec2{0.16, -0.24} * (1 - down));
+  object().setPosition(from_.position());
   object().setScale(restingScale_ * std::lerp(1.F, kPressedScale, down));
-  faceInward(from_.position().x + 0.16F);
+  faceInward(from_.position().x);
+  if (!ripple_) return;
+  const float spread = std::clamp((t - 0.3F) / 0.55F, 0.F, 1.F);
+  ripple_.setScale(Vec2{1, 1} * std::lerp(0.35F, 1.15F, eased(Ease::OutQuad, spread)));
+  ripple_.setAlpha(spread > 0 ? 1 - spread * spread : 0);
 }
 
 void HintIndicator::posePoint(float t) const {

@@ -42,6 +42,8 @@ class ShowsWithParent : public Component {
 class HintIndicator : public Component {
  public:
   void configure(Fields& fields) override;
+  // Keeps a tapping hand's ripple shown with the hand, out of the trace.
+  void update() override;
 
   // The object that it asks the child to touch.
   const Object& subject() const { return from_.object; }
@@ -63,6 +65,7 @@ class HintIndicator : public Component {
 
   Place from_;
   Place to_;
+  Object ripple_;   // a tapping hand's first child: the ring that its press sends out
   Vec2 rub_{0, 0};  // how far it swings to each side once it has arrived
   float travelEnd_ = 0;
   Vec2 restingScale_{1, 1};

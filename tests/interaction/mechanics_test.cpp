@@ -137,6 +137,37 @@ TEST_F(Mechanics, ADragHandIsSeenOnlyGoingForwardsAndNeverReachesPastTheRightEdg
   EXPECT_LE(hand.bounds().max.x, right);
 }
 
+TEST_F(Mechanics, ATapHandPressesInPlaceAndItsRippleSwellsOnlyWhileItShows) {
+  stage.open(R"(
+    {"name": "button", "box": [1, 1], "at": [1, -2]},
+    {"use": "tapHint", "name": "hand", "id": "handID", "on": "button"})");
+  const Object hand = find("hand");
+  const Object ripple = hand.child(0);
+  Hint{"hand", "handID"}.show();
+  stage.tick();
+  float widest = 0;
+  float faintest = 1;
+  float pressed = 1;
+  for (int tick = 0; tick < 60; ++tick) {
+    EXPECT_THAT(hand.position(), Near(Vec2(1, -2)));
+    EXPECT_THAT(ripple.position(), Near(Vec2(1, -2)));
+    EXPECT_TRUE(ripple.shown());
+    widest = std::max(widest, ripple.scale().x);
+    pressed = std::min(pressed, hand.scale().x);
+    if (ripple.scale().x > 0.9F) faintest = std::min(faintest, ripple.alpha());
+    stage.tick();
+  }
+  EXPECT_LT(pressed, 0.9F);
+  EXPECT_GT(widest, 1);
+  EXPECT_LT(faintest, 0.3F);
+
+  const auto eventsBefore = stage.events().size();
+  Hint{"hand", "handID"}.hide();
+  stage.tick();
+  EXPECT_FALSE(ripple.shown());
+  EXPECT_EQ(stage.events().size(), eventsBefore + 2);  // the hand's hide and its tween's pause
+}
+
 TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
   WipeGesture wipe{{"D1", "D2"}, -0.004F, 0.004F};
   int steps = 0;
