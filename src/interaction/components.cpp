@@ -3,6 +3,7 @@
 #include "interaction/beckoning.h"
 #include "interaction/cue_hands.h"
 #include "interaction/drag_component.h"
+#include "interaction/follows.h"
 #include "interaction/hints.h"
 #include "interaction/liquid.h"
 
@@ -16,6 +17,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<Beckoning>("Beckoning");
   registry.add<CueHands>("CueHands");
   registry.add<WaitingPlace>("WaitingPlace");
+  registry.add<FollowsStandIn>("FollowsStandIn");
   registry.add<ShowsWithParent>("ShowsWithParent");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");

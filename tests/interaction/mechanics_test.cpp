@@ -168,6 +168,36 @@ TEST_F(Mechanics, ATapHandPressesInPlaceAndItsRippleSwellsOnlyWhileItShows) {
   EXPECT_EQ(stage.events().size(), eventsBefore + 2);  // the hand's hide and its tween's pause
 }
 
+TEST_F(Mechanics, WhatStandsForAHiddenDragGoesWithItUnseenByTheTrace) {
+  stage.open(R"(
+    {"name": "seen", "box": [1, 1], "at": [1, -2],
+     "components": {"FollowsStandIn": {"standIn": "standIn"}}},
+    {"name": "standIn", "box": [1, 1], "at": [0, -2], "hidden": true, "components": {"Drag": {}}},
+    {"name": "place", "box": [1, 1], "at": [0, 3]})");
+  const Object seen = find("seen");
+  const Object standIn = find("standIn");
+  stage.tick();
+  const auto eventsBefore = stage.events().size();
+
+  stage.carry(standIn, {2, 1});
+  EXPECT_THAT(seen.position(), Near(standIn.position() + Vec2(1, 0)));
+  stage.release();  // it jumps back, and so does what is seen
+  stage.tick();
+  EXPECT_THAT(seen.position(), Near(Vec2(1, -2)));
+  for (auto event = stage.events().begin() + eventsBefore; event != stage.events().end(); ++event) {
+    EXPECT_EQ(event->kind, "pointer");
+  }
+
+  stage.carry(standIn, {0, 3});
+  endDrag(standIn);  // put on its place: what is seen stays there until it is hidden
+  stage.release();
+  stage.tick();
+  EXPECT_THAT(seen.position(), Near(standIn.position() + Vec2(1, 0)));
+  hide("seen");
+  stage.tick();
+  EXPECT_THAT(seen.position(), Near(Vec2(1, -2)));
+}
+
 TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
   WipeGesture wipe{{"D1", "D2"}, -0.004F, 0.004F};
   int steps = 0;

@@ -37,15 +37,21 @@ TEST_F(PuffRibbon, TheOneNeedleInSightFollowsTheFingerToTheSecondSeam) {
   };
   level().Thread1_Wait();
   stage.run(2);
+  const Vec2 rest = resting.position();
+  const Vec2 apart = rest - held.position();
 
   stage.carry(held, {0, -3});
-  EXPECT_EQ(inSight(), std::vector{held});
-  stage.release();
   EXPECT_EQ(inSight(), std::vector{resting});
+  EXPECT_LT(lengthOf(resting.position() - (held.position() + apart)), 1e-3F);
+  stage.release();
+  stage.tick();
+  EXPECT_EQ(inSight(), std::vector{resting});
+  EXPECT_LT(lengthOf(resting.position() - rest), 1e-3F);
 
   stage.carry(held, sewing.position());
   stage.release();
-  EXPECT_EQ(inSight(), std::vector{held});
+  EXPECT_EQ(inSight(), std::vector{resting});
+  EXPECT_GT(lengthOf(resting.position() - rest), 0.5F);  // it stays where it was put
   stage.run(0.2);
   EXPECT_EQ(inSight(), std::vector{sewing});
 }

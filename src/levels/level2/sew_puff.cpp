@@ -107,11 +107,10 @@ void L2Scene1S::setUpPuffSewing() {
   rule<L2PU5Drag>("threadNail",
                   hintedDrag(kFirstSeamHint, "threadNailReact1", [this] { Thread1_Wait(); }));
 
-  // The needle that takes the second press lies hidden under the one that the child sees.
-  DragRule secondSeam = hintedDrag(kSecondSeamHint, "threadNailReact2", [this] { Thread2_Wait(); });
-  secondSeam.press = [] { swapSprites("threadNail", "threadNailReact1"); };
-  secondSeam.release = [] { swapSprites("threadNailReact1", "threadNail"); };
-  rule<L2PU5Drag>("threadNailReact1", secondSeam);
+  // The needle that takes the second press lies hidden under the one that the child sees, which
+  // the scene lets follow it.
+  rule<L2PU5Drag>("threadNailReact1",
+                  hintedDrag(kSecondSeamHint, "threadNailReact2", [this] { Thread2_Wait(); }));
 }
 
 Sequence L2Scene1S::On_SubScene5() {
@@ -293,7 +292,7 @@ Sequence L2Scene1S::Thread2_Wait() {
   const Object needle = find("threadNailReact2");
   co_await wait(0.12);
 
-  swapSprites("threadNailReact1", needle);
+  swapSprites("threadNail", needle);
   needle.moveLocal({1.97, 0.53}, 0.8, Ease::Linear);
   co_await wait(0.1);
 
