@@ -17,4 +17,7 @@ foreach(level RANGE 1 4)
   add_playthrough(Level${level}LeftAnywhere --level ${level} --leave --jobs 2)
 endforeach()
 
+# Grabbed where drawn and dropped over the destination's drawing, every drag takes on its first try.
+add_playthrough(Level1ByEye --level 1 --eye)
+
 add_playthrough(WholeGame --game)

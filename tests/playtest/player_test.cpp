@@ -251,6 +251,14 @@ TEST(Playtest, ByEyeGrabsAndAimsByTheDrawings) {
   std::vector tipped{binDrawn, bellDrawn, overBin, pivotAbove};
   tipped.insert(tipped.end(), std::begin(tips), std::end(tips));
   EXPECT_EQ(playChores(tipped, std::nullopt, true).failure, "");
+
+  // A drawing without a name goes by its sprite's id.
+  const Edit unnamedTray{R"({"name": "swipeSign")",
+                         R"({"sprite": "shared/ui/tray", "at": [0, 3], "scale": 0.15},
+                            {"name": "swipeSign")"};
+  const Edit overTray{"to 0,3", "to 0,3 over tray"};
+  EXPECT_EQ(playChores({binDrawn, bellDrawn, unnamedTray, overTray}, std::nullopt, true).failure,
+            "");
 }
 
 }  // namespace

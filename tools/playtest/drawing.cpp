@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <map>
 
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "interaction/hints.h"
 #include "platform/image.h"
@@ -89,6 +90,31 @@ void gather(const Object& object, std::optional<Rect>& drawing) {
   }
 }
 
+bool below(const Node& node, const std::string& path) {
+  for (const Node* above = node.parent; above; above = above->parent) {
+    if (isCalled(*above, path)) return true;
+  }
+  return false;
+}
+
+// An object without a name goes by its drawing's id: "jarBack" for "level1/soak/jarBack". A
+// visible one is taken before one that is not.
+Object lookUpDrawn(const std::string& path) {
+  if (Object named = lookUp(path)) return named;
+  const std::size_t slash = path.rfind('/');
+  const std::string id = path.substr(slash + 1);
+  Object found;
+  engine().scene.forEachActive([&](Node& node) {
+    if (!node.name.empty() || !node.renderer || !node.renderer->sprite) return;
+    const std::string& sprite = node.renderer->sprite->name;
+    if (sprite.substr(sprite.rfind('/') + 1) != id) return;
+    if (slash != std::string::npos && !below(node, path.substr(0, slash))) return;
+    const Object object(node.shared_from_this());
+    if (!found || (visible(object) && !visible(found))) found = object;
+  });
+  return found;
+}
+
 std::string nameOf(const Gesture& gesture, std::size_t place) {
   return gesture.over.empty() ? gesture.places[place].object : gesture.over[place];
 }
@@ -103,7 +129,7 @@ std::optional<Rect> drawingOf(const Object& object) {
 
 Object destinationOf(const Gesture& gesture, std::size_t place) {
   const std::string name = nameOf(gesture, place);
-  return name.empty() ? Object() : lookUp(name);
+  return name.empty() ? Object() : lookUpDrawn(name);
 }
 
 std::optional<Vec2> aimFor(const Gesture& gesture, std::size_t place) {
@@ -113,17 +139,9 @@ std::optional<Vec2> aimFor(const Gesture& gesture, std::size_t place) {
 }
 
 std::string obstacleToAim(const Gesture& gesture, std::size_t place) {
-  const std::string name = nameOf(gesture, place);
-  if (name.empty()) {
-    return fmt::format("the place {} is a point, not a drawing: name what shows it with `over`",
-                       pointText(gesture.places[place].offset));
-  }
-  const Object destination = lookUp(name);
-  if (!destination) return absence(name);
-  if (drawingOf(destination)) return {};
-  return gesture.over.empty()
-             ? fmt::format("nothing of \"{}\" is drawn: name what shows it with `over`", name)
-             : fmt::format("nothing of \"{}\" is drawn", name);
+  if (!nameOf(gesture, place).empty()) return {};
+  return fmt::format("the place {} is a point, not a drawing: name what shows it with `over`",
+                     pointText(gesture.places[place].offset));
 }
 
 std::string describeAim(const Gesture& gesture, std::size_t place) {
@@ -136,8 +154,12 @@ std::string describeAim(const Gesture& gesture, std::size_t place) {
           : fmt::format("\"{}\" stands at {}", target.object, pointText(object.position()));
   const Object destination = destinationOf(gesture, place);
   const auto drawing = drawingOf(destination);
-  if (!drawing) return text + ", and nothing of its drawing shows";
-  const std::string& drawn = destination.name();
+  if (!drawing) {
+    return text + (gesture.over.empty()
+                       ? ", and nothing of it is drawn: name what shows it with `over`"
+                       : fmt::format(", and nothing of \"{}\" is drawn", nameOf(gesture, place)));
+  }
+  const std::string drawn = nameOf(gesture, place);
   return text + fmt::format(", {} is drawn over {}, about {}",
                             drawn == target.object ? "and it" : fmt::format("\"{}\"", drawn),
                             rectText(*drawing), pointText(drawing->centre()));

@@ -18,7 +18,7 @@ std::optional<Rect> drawingOf(const Object& object);
 Object destinationOf(const Gesture& gesture, std::size_t place);
 // The middle of that destination's drawing; none if nothing of it is drawn now.
 std::optional<Vec2> aimFor(const Gesture& gesture, std::size_t place);
-// Why the eye cannot aim at that place; empty if it can.
+// Why the eye can never aim at that place; empty if it can once the place is drawn.
 std::string obstacleToAim(const Gesture& gesture, std::size_t place);
 // The place's bounds, which a drop is tested against, beside the drawing the eye aims at.
 std::string describeAim(const Gesture& gesture, std::size_t place);

@@ -63,17 +63,25 @@ class Carry {
     if (std::exchange(midwayDue_, false)) manner_.midway();
   }
 
-  // Where the finger goes to bring the carried point there.
-  Vec2 fingerFor(std::size_t place) const {
+  // Where the finger goes to bring the carried point there; none while the place is not to be seen.
+  std::optional<Vec2> aimFor(std::size_t place) const {
     std::optional<Vec2> point = start_;
     if (!gesture_.places.empty()) {
       point =
           manner_.byEye ? sight::aimFor(gesture_, place) : sight::locate(gesture_.places[place]);
     }
-    return point ? *point + grip_ : hand_.at();
+    if (point) *point += grip_;
+    return point;
   }
 
+  Vec2 fingerFor(std::size_t place) const { return aimFor(place).value_or(hand_.at()); }
+
+  // Until the place can be seen, the finger waits where it is.
   void travelTo(std::size_t place, Vec2 shift) {
+    if (!aimFor(place)) {
+      if (holding()) hand_.moveTo(hand_.at());
+      return;
+    }
     const float whole = lengthOf(fingerFor(place) - hand_.at());
     while (holding() && !hand_.approach(fingerFor(place) + shift, manner_.speed)) {
       const bool halfway = lengthOf(fingerFor(place) - hand_.at()) < whole * 0.6F;

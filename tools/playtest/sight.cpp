@@ -30,6 +30,13 @@ bool visibleInPart(const Object& object) {
   return visible(object) || std::ranges::any_of(object.children(), visibleInPart);
 }
 
+std::string absence(const std::string& path) {
+  const bool exists = !engine().scene.named(path.substr(path.rfind('/') + 1)).empty();
+  return fmt::format(
+      exists ? fmt::runtime("\"{}\" is not active") : fmt::runtime("there is no object \"{}\""),
+      path);
+}
+
 std::string whyNotLive(const Node& node) {
   if (node.button && !node.button->enabled) return "its button is disabled";
   if (node.collider && !node.collider->enabled) return "its collider is disabled";
@@ -80,15 +87,15 @@ std::string obstacleAtPlaces(const Gesture& gesture) {
   return {};
 }
 
+// A destination may be drawn only once the thing is grabbed, as an outline that shows where it
+// goes; but a point is never drawn.
 std::string obstacleToAims(const Gesture& gesture) {
   for (std::size_t place = 0; place < gesture.places.size(); ++place) {
     std::string obstacle = obstacleToAim(gesture, place);
-    // As above, later drawings may come later.
-    if (!obstacle.empty() && (place == 0 || gesture.places[place].object.empty())) return obstacle;
+    if (!obstacle.empty()) return obstacle;
     const auto aim = aimFor(gesture, place);
     if (aim && !onScreen(*aim)) {
-      return offScreen(fmt::format("the drawing of \"{}\"", destinationOf(gesture, place).name()),
-                       *aim);
+      return offScreen(fmt::format("the drawing of the place {}", place + 1), *aim);
     }
   }
   return {};
@@ -126,13 +133,6 @@ std::optional<Vec2> locate(const Place& place) {
   const Object object = lookUp(place.object);
   if (!object) return std::nullopt;
   return object.position() + place.offset;
-}
-
-std::string absence(const std::string& path) {
-  const bool exists = !engine().scene.named(path.substr(path.rfind('/') + 1)).empty();
-  return fmt::format(
-      exists ? fmt::runtime("\"{}\" is not active") : fmt::runtime("there is no object \"{}\""),
-      path);
 }
 
 bool visible(const Object& object) {

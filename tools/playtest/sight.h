@@ -15,8 +15,6 @@ bool isCalled(const Node& node, const std::string& path);
 // Of the active objects at that path, one that takes presses, else a visible one, else the oldest.
 Object lookUp(const std::string& path);
 std::optional<Vec2> locate(const Place& place);
-// Why no active object is at that path.
-std::string absence(const std::string& path);
 
 bool visible(const Object& object);
 bool live(const Object& object);
