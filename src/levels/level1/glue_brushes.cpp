@@ -111,6 +111,8 @@ Sequence Scene1Script::BrokenB1_fun() {
   setOrder(kDimOrder, "DimScreen", DimScreen);
   co_await openPopUp("PopUp4", 0.6, 0.7);
 
+  // One brush is one drawing: it leaves the table as it lands on the mat.
+  hide("BrokenBrush1", "BrokenBrush1Back");
   arrive("BrokenB1P1", {-2.45, 0.3433135}, 0.4);
   co_await wait(0.55);
 
@@ -168,6 +170,7 @@ Sequence Scene1Script::BrokenBrush2_Wait() {
 
   co_await sendAway("BrokenB1P1", 0.3433135, {-2.94, 0.35, 0.46}, {3.84, 0.43, 0.49});
 
+  hide("BrokenBrush2", "BrokenBrush2Back");
   arrive("BrokenB2P2", {-2.34, 0.07}, 0.4);
   co_await wait(0.55);
 
