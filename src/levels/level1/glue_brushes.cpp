@@ -163,7 +163,7 @@ Sequence Scene1Script::squeezeGlue(const BrokenBrush* brush) {
 
 // The first brush is whole: it leaves, and the second takes its place.
 Sequence Scene1Script::BrokenBrush2_Wait() {
-  play("Put5Sound");
+  play("Put5Sound", "Mended1Sparkles");  // whole again, and it shines
   hide("BrokeB1P2");
   show("B1P2");
   co_await wait(0.15);
@@ -179,7 +179,7 @@ Sequence Scene1Script::BrokenBrush2_Wait() {
 
 // The second brush is whole: it leaves, and the sink opens over the craft mat.
 Sequence Scene1Script::BrokenBrushComp_Wait() {
-  play("Put5Sound");
+  play("Put5Sound", "Mended2Sparkles");
   hide("BrokeB2P2", "BrokeB2P2-dirt");
   show("B2P2", "B2P2-dirt");
   co_await wait(0.15);
