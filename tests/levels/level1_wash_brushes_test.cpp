@@ -94,5 +94,19 @@ TEST_F(WashBrushes, SwipeUpOnlyActsOnRelease) {
   EXPECT_EQ(brushes.position(), Vec2(0, 0));
 }
 
+// The snapped brush is one thing: tapped on the table, it is on the craft mat and no longer on the
+// table, until it comes back mended in its cup.
+TEST_F(WashBrushes, ABrokenBrushLeavesTheTableForTheMat) {
+  deactivate(level().SubScene1, level().SubScene2, level().SubScene3);
+  activate(level().SubScene4);
+  find("BrokenBrush1").setTapEnabled(true);
+  stage.tap(find("BrokenBrush1").position());
+  stage.run(2);
+  EXPECT_FALSE(find("BrokenBrush1").shown());
+  EXPECT_TRUE(find("BrokenB1P1").shown());
+  EXPECT_TRUE(find("BrokenBrush2").shown());  // not yet on the mat
+  EXPECT_FALSE(find("bhBrush1").shown());
+}
+
 }  // namespace
 }  // namespace tv

@@ -37,12 +37,10 @@ void Scene1Script::setUpSpongeBoxing() {
   }
 }
 
-// The glued brushes stand in their holders now, and the basket comes back for the sponges.
+// The basket comes back for the sponges; the glued brushes already stand in their holders.
 Sequence Scene1Script::On_SubScene6() {
   co_await switchSubScene(SceneName::L1Subscene_2);
 
-  show("bhT2Front", "bhT2Brush1", "bhFront", "bhBrush1");
-  hide("BrokenBrush1", "BrokenBrush1Back", "BrokenBrush2", "BrokenBrush2Back");
   SubScene6.activate();
   co_await wait(0.12);
 

@@ -111,6 +111,8 @@ Sequence Scene1Script::BrokenB1_fun() {
   setOrder(kDimOrder, "DimScreen", DimScreen);
   co_await openPopUp("PopUp4", 0.6, 0.7);
 
+  // One brush is one drawing: it leaves the table as it lands on the mat.
+  hide("BrokenBrush1", "BrokenBrush1Back");
   arrive("BrokenB1P1", {-2.45, 0.3433135}, 0.4);
   co_await wait(0.55);
 
@@ -161,13 +163,14 @@ Sequence Scene1Script::squeezeGlue(const BrokenBrush* brush) {
 
 // The first brush is whole: it leaves, and the second takes its place.
 Sequence Scene1Script::BrokenBrush2_Wait() {
-  play("Put5Sound");
+  play("Put5Sound", "Mended1Sparkles");  // whole again, and it shines
   hide("BrokeB1P2");
   show("B1P2");
   co_await wait(0.15);
 
   co_await sendAway("BrokenB1P1", 0.3433135, {-2.94, 0.35, 0.46}, {3.84, 0.43, 0.49});
 
+  hide("BrokenBrush2", "BrokenBrush2Back");
   arrive("BrokenB2P2", {-2.34, 0.07}, 0.4);
   co_await wait(0.55);
 
@@ -176,7 +179,7 @@ Sequence Scene1Script::BrokenBrush2_Wait() {
 
 // The second brush is whole: it leaves, and the sink opens over the craft mat.
 Sequence Scene1Script::BrokenBrushComp_Wait() {
-  play("Put5Sound");
+  play("Put5Sound", "Mended2Sparkles");
   hide("BrokeB2P2", "BrokeB2P2-dirt");
   show("B2P2", "B2P2-dirt");
   co_await wait(0.15);

@@ -149,8 +149,10 @@ Sequence Scene1Script::Drop0Btn() {
   co_await wait(0.4);
 
   play("Drop");
+  const Object suds = find("suds");
   for (const float alpha : {166.F, 139.F, 90.F, 0.F}) {
     drop.setAlpha(alpha / 255);
+    suds.setAlpha(1 - alpha / 255);  // the soap foams up as it melts
     co_await wait(0.1);
   }
 
@@ -211,6 +213,7 @@ Sequence Scene1Script::BtlVin_Wait() {
 
   play("BtlWaterS", "VBtl_Particle");
   find("water").setEffectEnabled(true);
+  find("vinegarGlow").fade(1, 2);
   co_await wait(2);
 
   stop("VBtl_Particle", "BtlWaterS");

@@ -150,6 +150,7 @@ void Scene1Script::rubTowel(const Object& handle) {
   x7 += 0.00249F;
   if (find("BarFront1").scale().x < 1) {
     setBarFill(x7);
+    find("towelDamp").setAlpha(x7);  // it soaks up the blenders' water as it is patted
   } else {
     restTowel();
     endDrag(handle);

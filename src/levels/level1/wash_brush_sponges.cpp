@@ -282,6 +282,8 @@ Sequence Scene1Script::B2SpongeOut_Wait() {
   co_await shrinkPopUp("PopUp5", 1.08);
 
   deactivate(DimScreen, SubScene4, SubScene5);
+  // The mended brushes are back on the table at once, standing in their cups.
+  show("bhT2Front", "bhT2Brush1", "bhFront", "bhBrush1");
   co_await wait(0.04);
 
   armNext([this] { On_SubScene6(); });
