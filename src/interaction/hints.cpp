@@ -29,9 +29,9 @@ void Hint::hide() const {
   pauseTween(tween);
 }
 
-Tween pulse(const Named& circle, float scale, float seconds, Loop loop) {
+Tween pulse(const Named& circle, Pulse pace) {
   circle.show();
-  return circle.scaleTo({scale, scale}, seconds).loop(loop);
+  return circle.scaleTo({pace.scale, pace.scale}, pace.seconds).loop(pace.loop);
 }
 
 void armTap(const Named& target, const Hint& hint) {

@@ -16,9 +16,16 @@ struct Hint {
   void hide() const;
 };
 
+// How a ring swells: to what scale, in how long, and whether each round jumps back to the resting
+// scale or shrinks back to it. The defaults are every ring's, unless a step says otherwise.
+struct Pulse {
+  float scale = 0.9F;
+  float seconds = 0.6F;
+  Loop loop = Loop::Restart;
+};
+
 // Shows a circle on something draggable, and lets it swell for ever from its resting scale.
-Tween pulse(const Named& circle, float scale = 0.9F, float seconds = 0.6F,
-            Loop loop = Loop::Restart);
+Tween pulse(const Named& circle, Pulse pace = {});
 
 // Shows the hint and enables the tap button.
 void armTap(const Named& target, const Hint& hint);

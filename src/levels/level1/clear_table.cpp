@@ -59,6 +59,8 @@ const std::array<FoamSpot, 4> kFoamSpots{{
 const Rect kBinMouth = Rect::spanning(0.903, 1.91, -1.862, -1.645);
 const Vec2 kBottleRest{-0.64, -0.9};
 constexpr int kHeldOrder = 13;
+// The rubbish's rings breathe in and out, smaller and quicker than those of things that are kept.
+constexpr Pulse kRubbishPulse{.scale = 0.6F, .seconds = 0.46F, .loop = Loop::Yoyo};
 
 void offerBottle(const FoamSpot& spot) { offer<L1PU9CleanDrag>("liquidBottleClean", spot.hint); }
 
@@ -96,7 +98,7 @@ Sequence Scene1Script::OnCleaning() {
   co_await wait(0.51);
 
   for (const Scrap& scrap : kRubbish) {
-    pulse(scrap.circle, 0.6, 0.46, Loop::Yoyo);
+    pulse(scrap.circle, kRubbishPulse);
     makeDraggable<L1PU9CleanDrag>(scrap.name);
   }
 }

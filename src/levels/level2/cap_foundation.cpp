@@ -96,7 +96,7 @@ Sequence L2Scene1S::LiquidCleaning_Wait() {
   co_await wait(0.6);
 
   setBarFill(0);
-  pulse(kBottleCircle.sprite, 0.9, 0.6, Loop::Yoyo).id(kBottleCircle.tween);
+  pulse(kBottleCircle.sprite, {.loop = Loop::Yoyo}).id(kBottleCircle.tween);
   armTap("f1", kBottleHint);
 }
 
@@ -108,7 +108,7 @@ Sequence L2Scene1S::f1Btn() {
 
   hide("f1");
   show("FDBtl");
-  pulse(kCapCircle.sprite, 0.95, 0.6, Loop::Yoyo).id(kCapCircle.tween);
+  pulse(kCapCircle.sprite, {.scale = 0.95F, .loop = Loop::Yoyo}).id(kCapCircle.tween);
   makeDraggable<L2PU3Drag>("cap");
 }
 

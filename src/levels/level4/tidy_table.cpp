@@ -105,7 +105,7 @@ Sequence L4Scene1::ArrangePerfume_fun() {
 
   setBarFill(0);
   for (const TumbledItem& item : kItems) {
-    pulse(item.circle, 0.85);
+    pulse(item.circle, {.scale = 0.85F});
     makeDraggable<L4Scene1_Drag>(item.name);
   }
   const Object mannequin = find("Manniquin");
