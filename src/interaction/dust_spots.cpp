@@ -8,6 +8,12 @@ DustSpot dustSpot(const std::string& sprite, float alphaStep, float share) {
   return {sprite + "_fun", sprite, {sprite + "Arrow", sprite + "ArrowInd"}, alphaStep, share};
 }
 
+namespace {
+
+void stopSounds() { stop("BagCleaningSound", "DCSound"); }
+
+}  // namespace
+
 int DustSpots::count() const {
   return static_cast<int>(
       std::count_if(spots.begin(), spots.end(), [](const DustSpot& spot) { return spot.done; }));
@@ -21,14 +27,14 @@ void DustSpots::wipeWith(const Object& tool) {
   }
 }
 
-void DustSpots::wipe(DustSpot& spot) {
+void DustSpots::wipe(DustSpot& spot) const {
   traceStep(spot.method);
   const Object sprite = find(spot.sprite);
   if (sprite.alpha() > 0) {
     sprite.setAlpha(sprite.alpha() - spot.alphaStep);
     return;
   }
-  const Object front = find("BarFront1");
+  const Object front = bar_.child(0);
   front.scaleX(front.scale().x + spot.share, 0);
   spot.arrow.hide();
   spot.done = true;
@@ -39,6 +45,7 @@ void DustSpots::hideArrows() const {
 }
 
 DragRule DustSpots::clothRule(const Object& bar, const std::optional<Hint>& hint) {
+  bar_ = bar;
   DragRule rule;
   rule.press = [bar, hint] {
     if (hint) hint->hide();
@@ -50,11 +57,16 @@ DragRule DustSpots::clothRule(const Object& bar, const std::optional<Hint>& hint
     wipeWith(cloth);
   };
   rule.release = [this, bar] {
-    stop("BagCleaningSound", "DCSound");
+    stopSounds();
     bar.deactivate();
     hideArrows();
   };
   return rule;
+}
+
+void DustSpots::putAway(const Named& cloth) {
+  endDrag(cloth);
+  stopSounds();
 }
 
 }  // namespace tv

@@ -35,11 +35,17 @@ class DustSpots {
   void hideArrows() const;
 
   // The whole drag of a cloth: while it is held the bar and the arrows show and the wiping sounds.
-  // Its hint, if it has one, goes with the press.
+  // Its hint, if it has one, goes with the press. Each spot's share fills this bar.
   DragRule clothRule(const Object& bar, const std::optional<Hint>& hint = {});
 
+  // The cloth's work is over, though the child may still hold it: its drag ends and its sounds
+  // stop, which no release will do now. When the bar goes is the task's to say.
+  static void putAway(const Named& cloth);
+
  private:
-  static void wipe(DustSpot& spot);
+  void wipe(DustSpot& spot) const;
+
+  Object bar_;
 };
 
 }  // namespace tv

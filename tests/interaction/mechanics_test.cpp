@@ -208,7 +208,8 @@ TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
 }
 
 TEST_F(Mechanics, DustSpotsFadeTogetherAndEachCountsOnce) {
-  DustSpots dust{{dustSpot("D1", 0.2F, 0.25F), dustSpot("D2", 0.03F, 0.75F)}};
+  DustSpots dust;
+  dust.spots = {dustSpot("D1", 0.2F, 0.25F), dustSpot("D2", 0.03F, 0.75F)};
   controller->rule<ToolDrag>("tool", dust.clothRule(find("Bar1")));
   stage.carry(tool, {0.5, 0});
   stage.tick(5);
@@ -226,6 +227,14 @@ TEST_F(Mechanics, DustSpotsFadeTogetherAndEachCountsOnce) {
   stage.tick(20);
   EXPECT_TRUE(dust.allDone());
   EXPECT_EQ(find("BarFront1").scale().x, 1);
+
+  // Put away while still held, the cloth falls silent and stays where it is.
+  const Vec2 where = tool.position();
+  DustSpots::putAway(tool);
+  EXPECT_FALSE(find("DCSound").playing() || find("BagCleaningSound").playing());
+  stage.release();
+  EXPECT_THAT(tool.position(), Near(where));
+  EXPECT_EQ(tool.get<ToolDrag>(), nullptr);
 }
 
 TEST_F(Mechanics, StrokesCountBothWaysAndMilestonesRepeatOnlyIfAsked) {

@@ -48,9 +48,7 @@ Sequence Scene1Script::Panels_fun() {
   co_await wait(0.2);
 
   setBarFill(0);
-  cloth.remove<L1PU9CleanDrag2>();
-  // If the cloth is still held, no release will come to stop its sounds.
-  stop("BagCleaningSound", "DCSound");
+  DustSpots::putAway(cloth);
   Bar1.deactivate();
   co_await wait(0.1);
 

@@ -160,8 +160,7 @@ void L2Scene1S::pollDust() {
 Sequence L2Scene1S::L2Scene1Comp_fun() {
   const Object tissue = find("tissue");
   setBarFill(1);
-  stop("BagCleaningSound", "DCSound");
-  tissue.remove<Level2Drag1>();
+  DustSpots::putAway(tissue);
   co_await wait(0.15);
 
   Bar1.deactivate();

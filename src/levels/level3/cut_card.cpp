@@ -156,8 +156,7 @@ Sequence L3Scene1::Popup1_fun() {
   SubScene1.activate();
   co_await wait(0.17);
 
-  endDrag(sponge);
-  stop("BagCleaningSound", "DCSound");
+  DustSpots::putAway(sponge);
   Bar1.deactivate();
   setBarFill(0);
   co_await wait(0.05);

@@ -79,9 +79,7 @@ Sequence L4Scene1::opening() {
 void L4Scene1::pollTidying() {
   if (!DustCheck && dust.allDone()) {
     Bar1.deactivate();
-    endDrag("DustingCloth");
-    // No release follows, which would have stopped them.
-    stop("BagCleaningSound", "DCSound");
+    DustSpots::putAway("DustingCloth");
     ArrangePerfume_fun();
     DustCheck = true;
   }
