@@ -14,9 +14,13 @@ void WipeGesture::step() {
     const Object sprite = find(name);
     sprite.setAlpha(sprite.alpha() + alphaStep);
   }
-  if (progressStep == 0) return;
   progress += progressStep;
-  const Object front = find("BarFront1");
+}
+
+void WipeGesture::step(const Object& bar) {
+  step();
+  if (progressStep == 0) return;
+  const Object front = bar.child(0);
   if (front.scale().x < 1) front.setScale({progress, front.scale().y});
 }
 

@@ -12,7 +12,7 @@ DragRule WipingTool::rule(WipeGesture& wipe, const Object& bar, DragAction finis
     if (!particles.empty()) stop(particles);
     bar.deactivate();
   };
-  const auto work = [*this, &wipe, rest, finish = std::move(finish)](const Object& tool) {
+  const auto work = [*this, &wipe, bar, rest, finish = std::move(finish)](const Object& tool) {
     const bool working = over.holds(tool);
     if (working || !hintStaysUntilOver) hint.hide();
 
@@ -25,7 +25,7 @@ DragRule WipingTool::rule(WipeGesture& wipe, const Object& bar, DragAction finis
     } else {
       if (!sound.empty()) keepPlaying(sound);
       if (!particles.empty()) keepPlaying(particles);
-      wipe.step();
+      wipe.step(bar);
       atWork(tool);
     }
   };

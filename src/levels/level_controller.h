@@ -47,8 +47,10 @@ class LevelController : public TaskController {
   // Reads the fields "SubScene1", "SubScene2" and so on, in that order.
   static void readSubScenes(Fields& fields, std::initializer_list<Object*> roots);
 
-  // Sets the fill bar's front at once.
-  void setBarFill(float fill) const { Bar1.child(0).scaleX(fill, 0); }
+  // The front of the fill bar, which a task's progress stretches from 0 to 1.
+  Object barFront() const { return Bar1.child(0); }
+  // Sets it at once, or over `seconds`.
+  void setBarFill(float fill, float seconds = 0) const { barFront().scaleX(fill, seconds); }
 
   static void Panel_Sound() { play("PanelSound"); }
   static void ObjectArrive_Sound() { play("OBArriveSound"); }

@@ -201,7 +201,7 @@ TEST_F(Mechanics, WhatStandsForAHiddenDragGoesWithItUnseenByTheTrace) {
 TEST_F(Mechanics, AWipeTakesItsStepsAndFillsTheBar) {
   WipeGesture wipe{{"D1", "D2"}, -0.004F, 0.004F};
   int steps = 0;
-  for (; !wipe.done(); ++steps) wipe.step();
+  for (; !wipe.done(); ++steps) wipe.step(find("Bar1"));
   EXPECT_EQ(steps, 250);
   EXPECT_LE(find("D2").alpha(), 0);
   EXPECT_NEAR(find("BarFront1").scale().x, 1, 1e-3);

@@ -151,7 +151,7 @@ void Scene1Script::dryBrush(TowelBrush& brush) {
   } else if (!brush.dry) {
     brush.dry = true;
     x10 += 0.25F;
-    find("BarFront1").scaleX(x10, 0.2);
+    setBarFill(x10, 0.2);
     ++b2;
   }
   if (b2 == 4) DryerOut_fun();

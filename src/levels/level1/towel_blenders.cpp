@@ -148,7 +148,7 @@ Sequence Scene1Script::AfterTowelSwipe_fun() {
 void Scene1Script::rubTowel(const Object& handle) {
   kRubHint.hide();
   x7 += 0.00249F;
-  if (find("BarFront1").scale().x < 1) {
+  if (barFront().scale().x < 1) {
     setBarFill(x7);
     find("towelDamp").setAlpha(x7);  // it soaks up the blenders' water as it is patted
   } else {

@@ -197,7 +197,7 @@ void L2Scene1S::mixSlots(const Object& stick) {
       continue;
     }
     x1 += 0.25F;
-    find("BarFront1").scaleX(x1, 0.5);
+    setBarFill(x1, 0.5);
     MixCheck[slot] = true;
     if (++count4 == 4) ShadesPresser_Wait();
   }

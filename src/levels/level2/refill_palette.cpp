@@ -210,7 +210,7 @@ void L2Scene1S::dustSlots(const Object& brush) {
     }
     DustCheck[slot] = true;
     y1 += 0.25F;
-    find("BarFront1").scaleX(y1, 0);
+    setBarFill(y1);
     if (++c3 == 4) DustBrushOut_Wait();
   }
 }

@@ -205,7 +205,7 @@ void L3Scene1::meltStump(const Object& dryer) {
 
   keepPlaying("DryerParticles", "DryerSound");
   if (!stumpMelt.done()) {
-    stumpMelt.step();
+    stumpMelt.step(Bar1);
     addAlpha("LipstickMelt", kMeltStep);
     return;
   }
