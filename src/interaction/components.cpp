@@ -19,6 +19,7 @@ void addInteractionComponents(ComponentRegistry& registry) {
   registry.add<WaitingPlace>("WaitingPlace");
   registry.add<FollowsStandIn>("FollowsStandIn");
   registry.add<ShowsWithParent>("ShowsWithParent");
+  registry.add<ShowsWith>("ShowsWith");
   registry.add<StaysLevel>("StaysLevel");
   registry.add<LiquidLevel>("LiquidLevel");
 }

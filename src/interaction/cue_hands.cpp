@@ -54,4 +54,14 @@ void WaitingPlace::update() {
   showing_ = waiting;
 }
 
+void ShowsWith::configure(Fields& fields) {
+  whileShown_ = fields.has("with");
+  other_ = fields.object(whileShown_ ? "with" : "without");
+}
+
+void ShowsWith::update() {
+  auto& renderer = object().node().renderer;
+  if (renderer) renderer->shown = other_.shown() == whileShown_;  // kept out of the trace
+}
+
 }  // namespace tv

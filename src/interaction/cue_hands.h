@@ -29,4 +29,17 @@ class WaitingPlace : public Component {
   bool showing_ = false;
 };
 
+// A drawing that stands in for another: it shows while that other one shows ("with"), or while it
+// does not ("without"), so that one thing can make way for the next at the moment a step puts the
+// other away. Only drawn, like the two above.
+class ShowsWith : public Component {
+ public:
+  void configure(Fields& fields) override;
+  void update() override;
+
+ private:
+  Object other_;
+  bool whileShown_ = true;
+};
+
 }  // namespace tv

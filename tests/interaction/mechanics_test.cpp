@@ -353,6 +353,25 @@ TEST_F(Mechanics, ACueHandCarriesTheFirstThingThatWaitsWhileNothingElseShowsTheW
   EXPECT_EQ(showing(), "firstCue");
 }
 
+TEST_F(Mechanics, AStandInShowsWithOrWithoutAnotherDrawingAndLeavesNoTrace) {
+  stage.open(R"(
+    {"name": "old", "sprite": "shared/props/sponge"},
+    {"name": "gone", "sprite": "shared/props/sponge", "components": {"ShowsWith": {"with": "old"}}},
+    {"name": "new", "sprite": "shared/props/sponge", "hidden": true,
+     "components": {"ShowsWith": {"without": "old"}}})");
+  const auto showing = [&] {
+    stage.tick();
+    return std::string(find("gone").shown() ? "gone" : "") + (find("new").shown() ? "new" : "");
+  };
+  EXPECT_EQ(showing(), "gone");
+  const std::size_t lines = stage.events().size();
+  hide("old");
+  EXPECT_EQ(showing(), "new");
+  EXPECT_EQ(stage.events().size(), lines + 1);  // the step's own hide, and nothing of theirs
+  show("old");
+  EXPECT_EQ(showing(), "gone");
+}
+
 TEST_F(Mechanics, ARingStaysUnderItsItemWhenItsCircleIsSortedToTheFront) {
   stage.open(
       R"({"name": "jar", "order": 2, "children": [{"use": "ring", "circle": "c", "order": 1}]})");
