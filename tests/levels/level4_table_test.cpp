@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/drawing.h"
 #include "levels/level4/l4_scene1.h"
 #include "support/level_test.h"
 
@@ -13,6 +14,16 @@ namespace {
 class PerfumeTable : public LevelTest<L4Scene1, 4> {
  protected:
   PerfumeTable() { stage.run(1); }
+
+  static bool drawn(const Object& object) {
+    const Node* root = &object.node();
+    while (root->parent) root = root->parent;
+    Camera view = camera();
+    view.orthographicSize = 7.15F;
+    Frame frame;
+    composeFrame(*root, view, 0, frame);
+    return std::ranges::count(frame.batches, &object.sprite(), &Batch::sprite) > 0;
+  }
 };
 
 TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {
@@ -63,6 +74,21 @@ TEST_F(PerfumeTable, TheBinsMarkedOpeningLiesWhereALeftoverCounts) {
   EXPECT_LT(mouth.max.x, 0.489);
   EXPECT_GT(mouth.min.y, -2.163);
   EXPECT_LT(mouth.max.y, -1.822);
+}
+
+// While the child makes it into perfume, the murky vase is in the open places, not also on the
+// table.
+TEST_F(PerfumeTable, TheMurkyVaseLeavesTheTableWhileItIsAway) {
+  const Object vase = find("P9");
+  EXPECT_TRUE(drawn(vase));
+
+  level().SubScene6.activate();
+  stage.tick();
+  EXPECT_FALSE(drawn(vase));
+
+  level().SubScene6.deactivate();
+  stage.tick();
+  EXPECT_TRUE(drawn(vase));
 }
 
 TEST_F(PerfumeTable, TheBarsFrontStaysInsideItsFrameThoughTheSharesOverfillIt) {
