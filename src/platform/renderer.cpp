@@ -6,16 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <string_view>
 
 namespace tv {
 namespace {
 
 constexpr SDL_Color kBarColor{0xF3, 0xDD, 0xF4, 0xFF};  // the wallpaper's lilac pink
-// A kept picture costs a copy to the window at every present. When more than this share of the
-// view changes, the frame is painted straight to the window, and the picture is kept again only
-// once less than the second share changes.
+// A picture kept in a texture costs a copy to the window at every present. When more than this
+// share of the view changes, the frame is painted straight to the window, and the picture is kept
+// again only once less than the second share changes.
 constexpr float kMostPartial = 0.6F;
 constexpr float kMostRepainted = 0.3F;
+// A window that keeps its picture is painted over in places up to this share of the view; beyond
+// it, painting it all in one go costs less than painting each place.
+constexpr float kMostInPlace = 0.8F;
+// A run of more triangles than this, such as a rippling picture, is taken as one piece.
+constexpr std::size_t kMostVerticesApart = 48;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -46,28 +52,40 @@ PixelBox boxAround(const Vec2* points, std::size_t count) {
   return {Pixels(glm::floor(low)) - 1, Pixels(glm::ceil(high)) + 1};
 }
 
+bool drawsWithOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 }  // namespace
 
 float fitScale(Vec2 screen, Vec2 area) { return std::min(area.x / screen.x, area.y / screen.y); }
 
-Renderer::Renderer(SDL_Window* window, Pixels screen)
+Renderer::Renderer(SDL_Window* window, Pixels screen, WindowBuffer buffer)
     : screen_(screen),
       renderer_(SDL_CreateRenderer(
           window, -1,
           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)),
       textures_(renderer_.get()) {
   if (!renderer_) throw FatalError(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
+  // Creating the renderer made its context current.
+  if (buffer == WindowBuffer::Shown && drawsWithOpenGl(renderer_.get())) {
+    presenter_ = AreaPresenter::forCurrentContext();
+  }
+  windowKeeps_ = presenter_ || buffer == WindowBuffer::Unshown;
 }
 
 bool Renderer::draw(const Frame& frame, Detail detail) {
   SDL_Renderer* renderer = renderer_.get();
   Pixels output{0, 0};
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-  keepPicture(output);
+  if (output != output_) whole_ = true;
+  output_ = output;
 
   PixelBox view;
-  drawing_.clear();
-  if (frame.halfView.y > 0) {
+  if (frame.halfView.y <= 0) {
+    drawing_.clear();
+  } else {
     const Vec2 centre = Vec2(output) / 2.F;
     const Vec2 halfScreen = Vec2(screen_) * fitScale(screen_, output) / 2.F;
     const float pixelsPerUnit = fitScale(frame.halfView, halfScreen);
@@ -96,9 +114,18 @@ bool Renderer::draw(const Frame& frame, Detail detail) {
   drawn_.swap(drawing_);
   if (!whole_ && areas.empty()) return false;
 
-  const bool partly = !whole_ && kept_ && share <= kMostPartial;
-  kept_ = whole_ ? keepWhole_ : partly || share <= kMostRepainted;
-  SDL_SetRenderTarget(renderer, kept_ ? picture_.texture.get() : nullptr);
+  bool partly = false;
+  if (whole_) {
+    kept_ = keepWhole_;
+  } else if (windowKeeps_) {
+    // A picture painted into the texture for a shot is not the window's.
+    partly = !kept_ && share <= kMostInPlace;
+    kept_ = false;
+  } else {
+    partly = kept_ && share <= kMostPartial;
+    kept_ = partly || share <= kMostRepainted;
+  }
+  SDL_SetRenderTarget(renderer, kept_ ? keptPicture() : nullptr);
   if (partly) {
     for (const PixelBox& area : areas) paint(frame, area, true);
   } else {
@@ -108,35 +135,54 @@ bool Renderer::draw(const Frame& frame, Detail detail) {
     if (!view_.empty()) paint(frame, view_, false);
   }
   SDL_SetRenderTarget(renderer, nullptr);
+  if (!kept_ && partly) {
+    painted_.insert(painted_.end(), areas.begin(), areas.end());
+  } else if (!kept_) {
+    painted_ = {{{0, 0}, output}};
+  }
   whole_ = false;
   keepWhole_ = false;
   return true;
 }
 
-// A window forgets what it showed, so a picture that is to be drawn over lives in a texture of the
-// window's size.
-void Renderer::keepPicture(Pixels output) {
-  if (picture_.texture && picture_.size == output) return;
+// A window that forgets what it showed has its picture kept in a texture of the window's size.
+SDL_Texture* Renderer::keptPicture() {
+  if (picture_.texture && picture_.size == output_) return picture_.texture.get();
   picture_ = {};
   picture_.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+                                           SDL_TEXTUREACCESS_TARGET, output_.x, output_.y));
   if (!picture_.texture) throw FatalError(fmt::format("cannot keep a picture: {}", SDL_GetError()));
   SDL_SetTextureBlendMode(picture_.texture.get(), SDL_BLENDMODE_NONE);
-  picture_.size = output;
-  whole_ = true;
+  picture_.size = output_;
+  return picture_.texture.get();
 }
 
 // What decides the pixels of each batch, and where they lie.
 void Renderer::lookOver(const Frame& frame) {
+  std::size_t count = 0;
   for (const Batch& batch : frame.batches) {
     if (batch.count == 0) continue;
+    // The batches of the frame before last are made over, keeping their memory.
+    if (count == drawing_.size()) drawing_.emplace_back();
+    DrawnBatch& drawn = drawing_[count++];
     const Texture& texture = textures_.textureFor(batch);
     const std::uint64_t seen[] = {texture.serial};
     std::uint64_t look = digest(0, seen, sizeof seen);
     look = digest(look, &batch.color, sizeof batch.color);
-    look = digest(look, &frame.vertices[batch.first], batch.count * sizeof(Vertex));
-    drawing_.push_back({look, boxAround(&positions_[batch.first], batch.count)});
+    drawn.look = digest(look, &frame.vertices[batch.first], batch.count * sizeof(Vertex));
+
+    // A picture that another covers in part may lie in pieces, each of a few triangles.
+    const Vec2* points = &positions_[batch.first];
+    drawn.parts.clear();
+    if (batch.count > kMostVerticesApart) {
+      drawn.parts.add(boxAround(points, batch.count));
+    } else {
+      for (std::size_t i = 0; i + 3 <= batch.count; i += 3)
+        drawn.parts.add(boxAround(points + i, 3));
+    }
+    drawn.parts.reduce();
   }
+  drawing_.resize(count);
 }
 
 void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
@@ -151,7 +197,10 @@ void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
   std::size_t drawn = 0;
   for (const Batch& batch : frame.batches) {
     if (batch.count == 0) continue;
-    if (drawn_[drawn++].box.overlaps(area)) drawBatch(batch, frame);
+    const auto& parts = drawn_[drawn++].parts.boxes();
+    if (std::ranges::any_of(parts, [&](const PixelBox& part) { return part.overlaps(area); })) {
+      drawBatch(batch, frame);
+    }
   }
 }
 
@@ -175,8 +224,14 @@ void Renderer::present() {
   if (kept_) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, picture_.texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  } else if (presenter_) {
+    SDL_RenderFlush(renderer);
+    presenter_->show(painted_, output_);
+  } else {
+    SDL_RenderPresent(renderer);
   }
-  SDL_RenderPresent(renderer);
+  painted_.clear();
 }
 
 Image Renderer::read(Pixels size) {
