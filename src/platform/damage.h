@@ -47,6 +47,7 @@ class Areas {
 struct DrawnBatch {
   std::uint64_t look = 0;  // a digest of its picture, colour, blending and vertices
   Areas parts{4};          // every pixel that it touches lies in one of them
+  PixelBox hides;          // pixels that it paints over whatever lies below, if any
 };
 
 // The areas whose pixels may differ between two frames, each drawn back to front: around every

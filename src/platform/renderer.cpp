@@ -37,6 +37,15 @@ SDL_Color tinted(std::uint32_t pixel, Color tint) {
   return {channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), channel(24, 1)};
 }
 
+SDL_Color colorOf(const Texture& texture, const Batch& batch) {
+  return tinted(texture.plainColor.value_or(0xFFFFFFFF), batch.color);
+}
+
+// Whether it paints over what lies below, rather than blending with it.
+bool covers(const Texture& texture, const Batch& batch) {
+  return texture.opaque && colorOf(texture, batch).a == 255;
+}
+
 SDL_Rect rectOf(const PixelBox& box) {
   return {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
 }
@@ -55,6 +64,20 @@ PixelBox boxAround(const Vec2* points, std::size_t count) {
 bool drawsWithOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+// The pixels that two triangles of a fan cover, if they make an upright rectangle.
+PixelBox rectangleOf(const Vec2* points) {
+  const Vec2 a = points[0];
+  const Vec2 b = points[1];
+  const Vec2 c = points[2];
+  const Vec2 d = points[5];
+  if (points[3] != a || points[4] != c || a.x == c.x || a.y == c.y) return {};
+  const bool across = b == Vec2{c.x, a.y} && d == Vec2{a.x, c.y};
+  const bool down = b == Vec2{a.x, c.y} && d == Vec2{c.x, a.y};
+  if (!across && !down) return {};
+  // Those whose middles lie inside.
+  return {Pixels(glm::ceil(glm::min(a, c))), Pixels(glm::floor(glm::max(a, c)))};
 }
 
 }  // namespace
@@ -181,6 +204,9 @@ void Renderer::lookOver(const Frame& frame) {
         drawn.parts.add(boxAround(points + i, 3));
     }
     drawn.parts.reduce();
+    // A background hides all that was drawn before it: the first rectangle of an opaque picture.
+    const bool rectangle = covers(texture, batch) && batch.count >= 6;
+    drawn.hides = rectangle ? rectangleOf(points) : PixelBox{};
   }
   drawing_.resize(count);
 }
@@ -189,6 +215,13 @@ void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
   SDL_Renderer* renderer = renderer_.get();
   const SDL_Rect clip = rectOf(area);
   SDL_RenderSetClipRect(renderer, &clip);
+  // Neither the bars' colour nor what lies below a picture that hides the whole area is seen.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+    if (!drawn_[i].hides.contains(area)) continue;
+    from = i;
+    clear = false;
+  }
   if (clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
@@ -198,6 +231,7 @@ void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
   for (const Batch& batch : frame.batches) {
     if (batch.count == 0) continue;
     const auto& parts = drawn_[drawn++].parts.boxes();
+    if (drawn <= from) continue;
     if (std::ranges::any_of(parts, [&](const PixelBox& part) { return part.overlaps(area); })) {
       drawBatch(batch, frame);
     }
@@ -206,9 +240,8 @@ void Renderer::paint(const Frame& frame, const PixelBox& area, bool clear) {
 
 void Renderer::drawBatch(const Batch& batch, const Frame& frame) {
   const Texture& texture = textures_.textureFor(batch);
-  const SDL_Color color = tinted(texture.plainColor.value_or(0xFFFFFFFF), batch.color);
-  const bool covers = texture.opaque && color.a == 255;
-  const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : premultipliedBlend();
+  const SDL_Color color = colorOf(texture, batch);
+  const SDL_BlendMode blend = covers(texture, batch) ? SDL_BLENDMODE_NONE : premultipliedBlend();
   if (texture.handle) {
     SDL_SetTextureBlendMode(texture.handle.get(), blend);
   } else {
