@@ -102,7 +102,7 @@ bool Renderer::draw(const Frame& frame, Detail detail) {
   SDL_Renderer* renderer = renderer_.get();
   Pixels output{0, 0};
   SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-  if (output != output_) whole_ = true;
+  if (output != output_) whole_ = resized_ = true;
   output_ = output;
 
   PixelBox view;
@@ -258,12 +258,16 @@ void Renderer::present() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, picture_.texture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
-  } else if (presenter_) {
+  } else if (presenter_ && !resized_) {
     SDL_RenderFlush(renderer);
     presenter_->show(painted_, output_);
   } else {
     SDL_RenderPresent(renderer);
+    // Only a whole present makes the window's buffer take its new size, and it may leave another
+    // buffer to draw into: the next frame is painted in full, and shown as areas are.
+    if (presenter_) whole_ = true;
   }
+  resized_ = false;
   painted_.clear();
 }
 

@@ -74,6 +74,7 @@ class Renderer {
   bool kept_ = false;
   bool whole_ = true;
   bool keepWhole_ = false;
+  bool resized_ = false;  // since the last present
   Pixels output_{0, 0};
   PixelBox view_;
   std::vector<PixelBox> painted_;  // of the window, since it was last presented
