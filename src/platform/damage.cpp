@@ -1,6 +1,7 @@
 #include "platform/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <glm/common.hpp>
 
@@ -8,46 +9,21 @@ namespace tv {
 namespace {
 
 // Beyond this, one area around them all costs less than drawing over each in turn.
-constexpr std::size_t kMostAreas = 6;
+constexpr std::size_t kMostAreas = 8;
 // How far ahead a run is looked for, when the runs of two frames stop matching.
 constexpr std::size_t kLookAhead = 16;
+// Two boxes that overlap become one when that draws little that neither holds.
+constexpr float kMostWaste = 0.25F;
+// A box is cut around the areas that it grazes this many times at most; then it joins them.
+constexpr int kDeepestCut = 6;
 
-void add(std::vector<PixelBox>& areas, PixelBox box) {
-  if (box.empty()) return;
-  // Whatever it touches becomes part of it, and the joined area may touch more.
-  for (auto other = areas.begin(); other != areas.end();) {
-    if (other->overlaps(box)) {
-      box = box.joined(*other);
-      areas.erase(other);
-      other = areas.begin();
-    } else {
-      ++other;
-    }
-  }
-  areas.push_back(box);
-}
-
-// Joins the two areas that grow least by it, until there are few enough.
-void reduce(std::vector<PixelBox>& areas) {
-  while (areas.size() > kMostAreas) {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    long least = -1;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      for (std::size_t j = i + 1; j < areas.size(); ++j) {
-        const long growth = areas[i].joined(areas[j]).area() - areas[i].area() - areas[j].area();
-        if (least < 0 || growth < least) {
-          least = growth;
-          first = i;
-          second = j;
-        }
-      }
-    }
-    const PixelBox joined = areas[first].joined(areas[second]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
-    add(areas, joined);
-  }
+// The parts of `box` outside `hole`: above it, below it, and to either side.
+std::array<PixelBox, 4> outside(const PixelBox& box, const PixelBox& hole) {
+  const int top = std::max(box.min.y, hole.min.y);
+  const int bottom = std::min(box.max.y, hole.max.y);
+  return {PixelBox{box.min, {box.max.x, top}}, PixelBox{{box.min.x, bottom}, box.max},
+          PixelBox{{box.min.x, top}, {hole.min.x, bottom}},
+          PixelBox{{hole.max.x, top}, {box.max.x, bottom}}};
 }
 
 std::size_t find(const std::vector<DrawnBatch>& batches, std::size_t from, std::uint64_t look) {
@@ -60,9 +36,80 @@ std::size_t find(const std::vector<DrawnBatch>& batches, std::size_t from, std::
 
 }  // namespace
 
+void Areas::add(const PixelBox& box) { add(box, 0); }
+
+void Areas::add(PixelBox box, int depth) {
+  if (box.empty()) return;
+  if (depth > kDeepestCut) return absorb(box);
+  for (auto other = boxes_.begin(); other != boxes_.end();) {
+    if (other->contains(box)) return;
+    const PixelBox joined = box.joined(*other);
+    const long covered = box.area() + other->area() - box.within(*other).area();
+    if (other->overlaps(box) && static_cast<float>(joined.area() - covered) <=
+                                    kMostWaste * static_cast<float>(joined.area())) {
+      // The joined box may now lie close to others.
+      box = joined;
+      boxes_.erase(other);
+      other = boxes_.begin();
+    } else {
+      ++other;
+    }
+  }
+  const auto grazed =
+      std::ranges::find_if(boxes_, [&](const PixelBox& b) { return b.overlaps(box); });
+  if (grazed == boxes_.end()) {
+    boxes_.push_back(box);
+    return;
+  }
+  const PixelBox hole = *grazed;
+  for (const PixelBox& piece : outside(box, hole)) add(piece, depth + 1);
+}
+
+// Whatever it touches becomes part of it, and the joined area may touch more.
+void Areas::absorb(PixelBox box) {
+  for (auto other = boxes_.begin(); other != boxes_.end();) {
+    if (other->overlaps(box)) {
+      box = box.joined(*other);
+      boxes_.erase(other);
+      other = boxes_.begin();
+    } else {
+      ++other;
+    }
+  }
+  boxes_.push_back(box);
+}
+
+void Areas::reduce() {
+  while (boxes_.size() > most_) {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    long least = -1;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+        const long growth =
+            boxes_[i].joined(boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
+        if (least < 0 || growth < least) {
+          least = growth;
+          first = i;
+          second = j;
+        }
+      }
+    }
+    const PixelBox joined = boxes_[first].joined(boxes_[second]);
+    boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(second));
+    boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(first));
+    absorb(joined);
+  }
+}
+
 bool PixelBox::overlaps(const PixelBox& other) const {
   return !empty() && !other.empty() && min.x < other.max.x && other.min.x < max.x &&
          min.y < other.max.y && other.min.y < max.y;
+}
+
+bool PixelBox::contains(const PixelBox& other) const {
+  return !other.empty() && min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x &&
+         other.max.y <= max.y;
 }
 
 PixelBox PixelBox::joined(const PixelBox& other) const {
@@ -78,7 +125,10 @@ PixelBox PixelBox::within(const PixelBox& other) const {
 std::vector<PixelBox> changedAreas(const std::vector<DrawnBatch>& before,
                                    const std::vector<DrawnBatch>& after) {
   // Any runs that are matched in order will do; the rest are changes.
-  std::vector<PixelBox> areas;
+  Areas areas(kMostAreas);
+  const auto add = [&](const DrawnBatch& batch) {
+    for (const PixelBox& part : batch.parts.boxes()) areas.add(part);
+  };
   std::size_t old = 0;
   std::size_t now = 0;
   while (old < before.size() && now < after.size()) {
@@ -87,19 +137,19 @@ std::vector<PixelBox> changedAreas(const std::vector<DrawnBatch>& before,
       ++now;
     } else if (const std::size_t later = find(before, old + 1, after[now].look);
                later < before.size()) {
-      for (; old < later; ++old) add(areas, before[old].box);
+      for (; old < later; ++old) add(before[old]);
     } else if (const std::size_t sooner = find(after, now + 1, before[old].look);
                sooner < after.size()) {
-      for (; now < sooner; ++now) add(areas, after[now].box);
+      for (; now < sooner; ++now) add(after[now]);
     } else {
-      add(areas, before[old++].box);
-      add(areas, after[now++].box);
+      add(before[old++]);
+      add(after[now++]);
     }
   }
-  for (; old < before.size(); ++old) add(areas, before[old].box);
-  for (; now < after.size(); ++now) add(areas, after[now].box);
-  reduce(areas);
-  return areas;
+  for (; old < before.size(); ++old) add(before[old]);
+  for (; now < after.size(); ++now) add(after[now]);
+  areas.reduce();
+  return areas.boxes();
 }
 
 std::uint64_t digest(std::uint64_t seed, const void* bytes, std::size_t size) {

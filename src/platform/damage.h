@@ -16,14 +16,38 @@ struct PixelBox {
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   long area() const { return empty() ? 0 : long{max.x - min.x} * (max.y - min.y); }
   bool overlaps(const PixelBox& other) const;
+  bool contains(const PixelBox& other) const;
   PixelBox joined(const PixelBox& other) const;
   PixelBox within(const PixelBox& other) const;
+};
+
+// Separate areas that together hold every box added to them. Boxes that lie close are joined;
+// boxes that only graze one another stay apart, as the pieces of a picture do that a solid
+// picture in front of it leaves, so that the space between them is not drawn.
+class Areas {
+ public:
+  explicit Areas(std::size_t most) : most_(most) {}
+
+  void add(const PixelBox& box);
+  // Joins the areas that grow least by it, until there are few enough.
+  void reduce();
+
+  const std::vector<PixelBox>& boxes() const { return boxes_; }
+  void clear() { boxes_.clear(); }
+
+ private:
+  void add(PixelBox box, int depth);
+  void absorb(PixelBox box);
+
+  std::size_t most_;
+  std::vector<PixelBox> boxes_;
 };
 
 // One run of triangles as it was drawn: everything that decides its pixels, and where they lie.
 struct DrawnBatch {
   std::uint64_t look = 0;  // a digest of its picture, colour, blending and vertices
-  PixelBox box;
+  Areas parts{4};          // every pixel that it touches lies in one of them
+  PixelBox hides;          // pixels that it paints over whatever lies below, if any
 };
 
 // The areas whose pixels may differ between two frames, each drawn back to front: around every

@@ -14,8 +14,10 @@ SDL_Window* openHiddenWindow(Pixels size) {
 
 }  // namespace
 
-OffscreenCanvas::OffscreenCanvas(Pixels screen)
-    : screen_(screen), window_(openHiddenWindow(screen)), renderer_(window_.get(), screen) {}
+OffscreenCanvas::OffscreenCanvas(Pixels screen, WindowBuffer buffer)
+    : screen_(screen),
+      window_(openHiddenWindow(screen)),
+      renderer_(window_.get(), screen, buffer) {}
 
 void OffscreenCanvas::draw(const Frame& frame) {
   renderer_.draw(frame, Detail::Prompt);

@@ -13,7 +13,8 @@ namespace tv {
 // engine needs a canvas of its own. Throws FatalError.
 class OffscreenCanvas {
  public:
-  explicit OffscreenCanvas(Pixels screen);
+  // Draws as a window does whose buffer keeps its picture, or as one that forgets it if told so.
+  explicit OffscreenCanvas(Pixels screen, WindowBuffer buffer = WindowBuffer::Unshown);
 
   // Draws as a window does, and returns when the last pixel is done.
   void draw(const Frame& frame);

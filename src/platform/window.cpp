@@ -36,7 +36,9 @@ Kind kindOf(Uint32 type) {
 }  // namespace
 
 Window::Window(const std::string& title, Pixels screen)
-    : screen_(screen), window_(openWindow(title, screen)), renderer_(window_.get(), screen) {}
+    : screen_(screen),
+      window_(openWindow(title, screen)),
+      renderer_(window_.get(), screen, WindowBuffer::Shown) {}
 
 std::vector<PointerEvent> Window::poll() {
   std::vector<PointerEvent> events;

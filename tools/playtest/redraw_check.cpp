@@ -24,15 +24,20 @@ bool alike(std::uint32_t a, std::uint32_t b) {
 
 void RedrawCheck::tick() {
   engine().compose(frame_);
-  const Image drawn = partly_.look(frame_);
-  const Image painted = afresh_.shoot(frame_, partly_.kept());
+  compare(keeping_, "a window that keeps its picture");
+  compare(forgetful_, "a window that forgets its picture");
+}
+
+void RedrawCheck::compare(OffscreenCanvas& partly, const char* window) {
+  const Image drawn = partly.look(frame_);
+  const Image painted = afresh_.shoot(frame_, partly.kept());
   for (int y = 0; y < drawn.size().y; ++y) {
     for (int x = 0; x < drawn.size().x; ++x) {
       if (alike(drawn.at({x, y}), painted.at({x, y}))) continue;
       throw PlayFailure(fmt::format(
-          "at tick {} in {}, the pixel at {},{} from the top left is {:06x} where a full redraw "
-          "has {:06x}",
-          engine().now(), engine().scene.name, x, y, drawn.at({x, y}) & 0xFFFFFFU,
+          "at tick {} in {}, as {}, the pixel at {},{} from the top left is {:06x} where a full "
+          "redraw has {:06x}",
+          engine().now(), engine().scene.name, window, x, y, drawn.at({x, y}) & 0xFFFFFFU,
           painted.at({x, y}) & 0xFFFFFFU));
     }
   }
