@@ -133,7 +133,8 @@ std::string edited(std::string text, const std::vector<Edit>& edits) {
 
 // With a seed, by a toddler.
 Played playChores(const std::vector<Edit>& edits = {},
-                  std::optional<std::uint64_t> seed = std::nullopt, bool byEye = false) {
+                  std::optional<std::uint64_t> seed = std::nullopt, bool byEye = false,
+                  bool strict = false) {
   Game game{testConfig()};
   engine().components.add<Chores>("Chores");
   Stage stage{game.engine()};
@@ -151,6 +152,7 @@ Played playChores(const std::vector<Edit>& edits = {},
     } else {
       Player player(hand);
       player.byEye = byEye;
+      player.strict = strict;
       player.play(lines);
     }
   } catch (const PlayFailure& failure) {
@@ -259,6 +261,18 @@ TEST(Playtest, ByEyeGrabsAndAimsByTheDrawings) {
   const Edit overTray{"to 0,3", "to 0,3 over tray"};
   EXPECT_EQ(playChores({binDrawn, bellDrawn, unnamedTray, overTray}, std::nullopt, true).failure,
             "");
+
+  // A tray drawn beyond the bin: the way to it crosses the bin's bounds, which counts only when the
+  // finger travels; strictly, it comes down on the tray and the drop is refused there.
+  const Edit trayBeyond{R"({"name": "swipeSign")",
+                        R"({"sprite": "shared/ui/tray", "at": [0, 3.9], "scale": 0.15},
+                           {"name": "swipeSign")"};
+  const Edit toysOverTray{"drag toy1..2 to bin", "drag toy1..2 to bin over tray"};
+  const std::vector beyond{binDrawn, bellDrawn, overBin, trayBeyond, toysOverTray};
+  EXPECT_EQ(playChores(beyond, std::nullopt, true).failure, "");
+  EXPECT_THAT(playChores(beyond, std::nullopt, true, true).failure,
+              AllOf(HasSubstr("drag toy1 to bin"), HasSubstr("let go before it was done")));
+  EXPECT_EQ(playChores(mended, std::nullopt, true, true).failure, "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/motion.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/engine.h"
@@ -82,6 +83,10 @@ class Carry {
       if (holding()) hand_.moveTo(hand_.at());
       return;
     }
+    if (manner_.byEye && manner_.strict && std::exchange(reached_, place) != place) {
+      hand_.moveTo(fingerFor(place));
+      if (gesture_.kind == Gesture::Kind::Drag && holding()) markMidway();
+    }
     const float whole = lengthOf(fingerFor(place) - hand_.at());
     while (holding() && !hand_.approach(fingerFor(place) + shift, manner_.speed)) {
       const bool halfway = lengthOf(fingerFor(place) - hand_.at()) < whole * 0.6F;
@@ -119,8 +124,9 @@ class Carry {
   const Gesture& gesture_;
   const Manner& manner_;
   Object object_;
-  Vec2 start_;  // where the carried point was pressed
-  Vec2 grip_;   // from the carried point to the finger
+  Vec2 start_;                          // where the carried point was pressed
+  Vec2 grip_;                           // from the carried point to the finger
+  std::optional<std::size_t> reached_;  // the place that the finger last came down on
   bool holding_ = true;
   bool midwayDue_ = false;
 };

@@ -13,6 +13,9 @@ struct Manner {
   // By eye, it takes the carried point to each place's drawing once, and then stays on the last,
   // still wiping or rubbing, for a while; otherwise it goes round the places until `goOn` is false.
   bool byEye = false;
+  // Strictly by eye, the finger comes down on each place in one move, so that a drop counts only
+  // where the thing is let go, not on the way there.
+  bool strict = false;
   // Asked before every tick with the finger down; false lets go.
   std::function<bool()> goOn;
   // Called once, at the moment that shows the gesture best.

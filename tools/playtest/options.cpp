@@ -50,6 +50,7 @@ void requireSense(const PlayOptions& options) {
   if (options.eye && (options.clumsyRuns > 0 || options.leave)) {
     throw FatalError("--eye plays with care, once: not with --clumsy or --leave");
   }
+  if (options.strict && !options.eye) throw FatalError("--strict needs --eye");
 }
 
 }  // namespace
@@ -59,9 +60,9 @@ PlayOptions readPlayOptions(const std::vector<std::string>& arguments) {
   options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   using Text = const std::string&;
   const std::map<std::string, bool*> switches{
-      {"--game", &options.game},       {"--leave", &options.leave},
-      {"--eye", &options.eye},         {"--bench", &options.bench},
-      {"--redraws", &options.redraws}, {"--verbose", &options.verbose}};
+      {"--game", &options.game},      {"--leave", &options.leave}, {"--eye", &options.eye},
+      {"--strict", &options.strict},  {"--bench", &options.bench}, {"--redraws", &options.redraws},
+      {"--verbose", &options.verbose}};
   const std::map<std::string, std::function<void(Text)>> valued{
       {"--level", [&](Text text) { options.level = numberOf(text, 1, 4); }},
       {"--scene", [&](Text text) { options.scene = text; }},

@@ -29,6 +29,7 @@ struct PlayOptions {
   int repeat = 1;
   bool leave = false;
   bool eye = false;
+  bool strict = false;  // by eye, each place is reached in one move
 
   std::string shots;
   std::string shotsOf;

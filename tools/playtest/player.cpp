@@ -149,7 +149,11 @@ void Player::carryOut(const Gesture& gesture, const sight::Opening& opening) {
     onMidway(gesture);
   };
   attempt(gesture, opening,
-          {.byEye = byEye, .goOn = goOn, .midway = midway, .beforeRelease = beforeRelease});
+          {.byEye = byEye,
+           .strict = strict,
+           .goOn = goOn,
+           .midway = midway,
+           .beforeRelease = beforeRelease});
 
   if (hand_.advertisementsClosed() != interruptions) return;
   if (byEye && gesture.carries() && !progress_.done(gesture)) {

@@ -24,6 +24,7 @@ class Player {
   bool judgesHints = true;
   // Grabs and aims by the drawings, and lets go once: a drag not done by then fails.
   bool byEye = false;
+  bool strict = false;  // by eye, the finger comes down on each place in one move
 
   // Throws PlayFailure with the line and the reason.
   void play(Walkthrough walkthrough);

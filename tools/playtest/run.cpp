@@ -121,6 +121,7 @@ class Tour {
     } else {
       player_ = std::make_unique<Player>(hand);
       player_->byEye = options_.eye;
+      player_->strict = options_.strict;
     }
     session_.lendCamera(*player_, picturePrefix);
     gestures_ += std::ranges::count_if(lines, &Gesture::touches);
