@@ -19,5 +19,7 @@ endforeach()
 
 # Grabbed where drawn and dropped over the destination's drawing, every drag takes on its first try.
 add_playthrough(Level1ByEye --level 1 --eye)
+# And there only: coming straight down on each destination, nothing counts on the way there.
+add_playthrough(Level2ByEyeStrictly --level 2 --eye --strict)
 
 add_playthrough(WholeGame --game)
