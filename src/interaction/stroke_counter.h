@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/object.h"
@@ -16,6 +17,9 @@ struct StrokeCounter {
 
   Object tool;
   float threshold = 0;  // a move along x of more than this is a stroke
+  // Where the tool is held while it is rubbed. A sweep to its far side counts as well, since in a
+  // reach narrower than two strokes a stroke counted near the middle leaves no room for another.
+  std::optional<Rect> reach;
   std::vector<Milestone> milestones;
   bool milestonesRepeat = true;  // on every tick that the count rests on one, or only once
   int endCount = 0;
@@ -26,6 +30,9 @@ struct StrokeCounter {
 
   // Every tick. `lastPos` is where the last stroke was counted; a level's counters share it.
   void poll(Vec2& lastPos);
+
+ private:
+  bool sweptAcross(Vec2 position, Vec2 lastPos) const;
 };
 
 }  // namespace tv

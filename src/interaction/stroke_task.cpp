@@ -43,7 +43,8 @@ StrokeCounter StrokeTask::counter(const Object& bar, const Object& marker) const
                                                      {2.767366, pace.markerSeconds},
                                                      {3.915569, pace.markerSeconds},
                                                      {4.660955, 0.3F}};
-  StrokeCounter strokes{.tool = tool, .threshold = pace.threshold, .endCount = endCount};
+  StrokeCounter strokes{
+      .tool = tool, .threshold = pace.threshold, .reach = reach, .endCount = endCount};
   for (std::size_t stop = 0; stop < milestones.size(); ++stop) {
     const auto advance = [marker, fades = fades, stop, to = stops.at(stop)] {
       for (const Fade& fade : fades) {

@@ -45,6 +45,7 @@ struct StrokeTask {
   };
 
   Object tool;
+  std::optional<Rect> reach{};  // where the tool is held, if it is narrow
   StrokePace pace;
   std::vector<int> milestones;
   std::vector<Fade> fades;

@@ -5,6 +5,7 @@
 #include "interaction/flip_loop.h"
 #include "interaction/pop_up.h"
 #include "interaction/stroke_counter.h"
+#include "interaction/stroke_task.h"
 #include "interaction/swipe_gesture.h"
 #include "interaction/wipe_gesture.h"
 #include "support/stage.h"
@@ -242,8 +243,13 @@ TEST_F(Mechanics, StrokesCountBothWaysAndMilestonesRepeatOnlyIfAsked) {
     int reached = 0;
     int ended = 0;
     Vec2 lastPos{0, 0};
-    StrokeCounter counter{tool, 0.25F, {{2, [&] { ++reached; }}}, repeat, 3, [&] { ++ended; },
-                          true};
+    StrokeCounter counter{.tool = tool,
+                          .threshold = 0.25F,
+                          .milestones = {{2, [&] { ++reached; }}},
+                          .milestonesRepeat = repeat,
+                          .endCount = 3,
+                          .atEnd = [&] { ++ended; },
+                          .armed = true};
     for (const float x : {0.25F, 0.5F, 0.F, 0.F, 0.1F, 3.F, 0.F}) {
       tool.setPosition({x, 0});
       counter.poll(lastPos);
@@ -252,6 +258,29 @@ TEST_F(Mechanics, StrokesCountBothWaysAndMilestonesRepeatOnlyIfAsked) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(counter.count, 3);
   }
+}
+
+// A finger may come down anywhere and jump: the tool lands in the middle of a reach too narrow for
+// a stroke from there to either edge, and still every sweep across it counts.
+TEST_F(Mechanics, AToolHeldInANarrowReachCountsEverySweepAcrossIt) {
+  const Rect reach = Rect::spanning(-0.224, 0.16, 0.349, 0.689);
+  const StrokeTool towel{.reach = reach};
+  controller->rule<ToolDrag>("tool", towel.rule(find("Bar1"), find("BarFront1")));
+  Vec2 lastPos{0, 0};
+  StrokeCounter strokes{.tool = tool,
+                        .threshold = 0.3F,
+                        .reach = reach,
+                        .endCount = 99,
+                        .atEnd = [] {},
+                        .armed = true};
+  controller->poll = [&] { strokes.poll(lastPos); };
+
+  stage.press(tool.position());
+  stage.moveTo({-0.03, 0.5});
+  EXPECT_EQ(strokes.count, 0);
+  for (const float x : {-1.F, -1.F, 1.F, 1.F, -1.F, 1.F}) stage.moveTo({x, 0.5});
+  EXPECT_EQ(strokes.count, 4);
+  EXPECT_THAT(tool.position(), Near(Vec2(0.16, 0.5)));
 }
 
 TEST_F(Mechanics, SwipesAreJudgedByTheirDirection) {

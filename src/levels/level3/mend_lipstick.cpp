@@ -78,6 +78,7 @@ void L3Scene1::setUpLipstickRepair(Fields& fields) {
   const StrokeTool towel{kTowelReach, kTowelHint, "BagCleaningSound"};
   rule<L3SubScene2Drag>("TowelPu2", towel.rule(Bar2, Bar2DM));
   helper1 = strokeCounter({.tool = fields.object("TowelPu2"),
+                           .reach = kTowelReach,
                            .milestones = {3, 7, 15, 22},
                            .fades = {{{"LipstickMelt"}, {0.8, 0.6, 0.3, 0}}},
                            .endCount = 25,
