@@ -1,28 +1,34 @@
 #include "interaction/carry.h"
 
+#include <memory>
+
 namespace tv {
 
 DragRule Carry::to(DropTarget target, DragAction drop) const {
-  return {.drag = [*this](const Object& item) { hold(item); },
+  auto restingOrder = std::make_shared<int>(0);
+  return {.press =
+              [*this, restingOrder](const Object& item) {
+                *restingOrder = item.order();
+                if (circleGoesOnPress) hide(circle);
+              },
+          .drag =
+              [*this](const Object& item) {
+                hide(circle);
+                showGuide(true);
+                item.setOrder(heldOrder);
+              },
           .target = std::move(target),
           .drop =
               [*this, drop = std::move(drop)](const Object& item) {
-                showGuide(false);
+                if (!guideStaysOnDrop) showGuide(false);
                 drop(item);
               },
-          .release = [*this](const Object& item) { putDown(item); }};
-}
-
-void Carry::hold(const Object& item) const {
-  hide(circle);
-  showGuide(true);
-  item.setOrder(heldOrder);
-}
-
-void Carry::putDown(const Object& item) const {
-  show(circle);
-  showGuide(false);
-  item.setOrder(restingOrder);
+          .release =
+              [*this, restingOrder](const Object& item) {
+                show(circle);
+                showGuide(false);
+                item.setOrder(*restingOrder);
+              }};
 }
 
 void Carry::showGuide(bool shown) const {

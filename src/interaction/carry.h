@@ -7,19 +7,18 @@
 namespace tv {
 
 // The usual drag of something that lies about with a pulsing circle on it: while it is held the
-// circle is gone, a guide shows where it belongs, and it is drawn above its neighbours.
+// circle is gone, a guide shows where it belongs, and it is drawn above its neighbours. Let go
+// anywhere else, it is drawn again at the order that it had when it was pressed.
 struct Carry {
   std::string circle;
   std::string guide;
-  int restingOrder = 0;
   int heldOrder = 0;
-  std::string guideTween;  // empty if the guide needs no playing
+  std::string guideTween{};        // empty if the guide needs no playing
+  bool circleGoesOnPress = false;  // rather than with the first step
+  bool guideStaysOnDrop = false;   // for the step that follows to put away
 
-  // The guide is gone by the time that `drop` runs.
+  // Unless it stays, the guide is gone by the time that `drop` runs.
   DragRule to(DropTarget target, DragAction drop) const;
-
-  void hold(const Object& item) const;
-  void putDown(const Object& item) const;
 
  private:
   void showGuide(bool shown) const;

@@ -11,9 +11,7 @@ struct Arrival {
   std::string sound;
   double settle;
   double thenWait;
-  int* placed;
-  std::ptrdiff_t total;
-  std::function<void()> whenFull;
+  Tally tally;
   std::function<void()> offerNext;  // empty where the rest are offered already
 };
 
@@ -26,9 +24,8 @@ Sequence settleInPlace(Arrival arrival) {
   show(arrival.piece.seat);
   if (arrival.thenWait > 0) co_await wait(arrival.thenWait);
 
-  const bool full = ++*arrival.placed == arrival.total;
   if (arrival.offerNext) arrival.offerNext();
-  if (full) arrival.whenFull();
+  arrival.tally.add();
 }
 
 }  // namespace
@@ -37,16 +34,14 @@ DragRule fromTray(const Hint& trayHint, const std::string& slot, DragAction drop
   return outlinedDrag(trayHint, slot, slot, std::move(drop));
 }
 
-DragRule TraySet::ruleFor(std::size_t index, int& placed, std::function<void()> whenFull,
+DragRule TraySet::ruleFor(std::size_t index, const Tally& tally,
                           const std::function<void(const std::string&)>& offer) const {
   const TrayPiece& piece = pieces.at(index);
   Arrival arrival{.piece = piece,
                   .sound = piece.sound.empty() ? sound : piece.sound,
                   .settle = settle,
                   .thenWait = thenWait,
-                  .placed = &placed,
-                  .total = std::ssize(pieces),
-                  .whenFull = std::move(whenFull)};
+                  .tally = tally};
   if (oneByOne && index + 1 < pieces.size()) {
     arrival.offerNext = [offer, next = pieces[index + 1].item] { offer(next); };
   }

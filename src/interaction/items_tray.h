@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interaction/hints.h"
+#include "interaction/tally.h"
 #include "interaction/task_drag.h"
 
 namespace tv {
@@ -47,16 +48,14 @@ struct TraySet {
     }
   }
 
-  // The rule of the piece at `index`. Each piece adds one to `placed`, and the last runs
-  // `whenFull`.
+  // The rule of the piece at `index`. Each piece in its place adds one to `tally`.
   template <class DragClass>
-  DragRule ruleFor(std::size_t index, int& placed, std::function<void()> whenFull) const {
-    return ruleFor(index, placed, std::move(whenFull),
-                   [](const std::string& item) { makeDraggable<DragClass>(item); });
+  DragRule ruleFor(std::size_t index, const Tally& tally) const {
+    return ruleFor(index, tally, [](const std::string& item) { makeDraggable<DragClass>(item); });
   }
 
  private:
-  DragRule ruleFor(std::size_t index, int& placed, std::function<void()> whenFull,
+  DragRule ruleFor(std::size_t index, const Tally& tally,
                    const std::function<void(const std::string&)>& offer) const;
 };
 

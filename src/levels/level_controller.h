@@ -6,6 +6,7 @@
 #include "ads/vantrel_ads.h"
 #include "interaction/hints.h"
 #include "interaction/items_tray.h"
+#include "interaction/packing.h"
 #include "interaction/stroke_task.h"
 #include "interaction/task_drag.h"
 
@@ -39,8 +40,22 @@ class LevelController : public TaskController {
   // Gives each piece of the set its rule. They count in `placed`, and the last runs `whenFull`.
   template <class DragClass>
   void trayRules(const TraySet& set, int& placed, const std::function<void()>& whenFull) {
+    const Tally tally{placed, static_cast<int>(set.pieces.size()), whenFull};
     for (std::size_t index = 0; index < set.pieces.size(); ++index) {
-      rule<DragClass>(set.pieces[index].item, set.ruleFor<DragClass>(index, placed, whenFull));
+      rule<DragClass>(set.pieces[index].item, set.ruleFor<DragClass>(index, tally));
+    }
+  }
+
+  // Gives each thing its rule. They count in `packed`, and the last runs `whenFull`.
+  template <class DragClass>
+  void packingRules(const Packing& packing, int& packed, const std::function<void()>& whenFull) {
+    packingRules<DragClass>(packing, {packed, static_cast<int>(packing.things.size()), whenFull});
+  }
+  // The same, counting in `tally`.
+  template <class DragClass>
+  void packingRules(const Packing& packing, const Tally& tally) {
+    for (std::size_t index = 0; index < packing.things.size(); ++index) {
+      rule<DragClass>(packing.things[index].item, packing.ruleFor(index, tally));
     }
   }
 

@@ -5,23 +5,15 @@
 #include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
-
-struct Scene1Script::Scrap {
-  const char* step;
-  const char* name;
-  const char* circle;
-  int restingOrder;
-  const char* sound;
-};
 
 struct Scene1Script::StrayTool {
   const char* step;
   const char* name;
   const char* circle;
-  int restingOrder;
   const char* outline;
   const char* inPlace;
 };
@@ -35,18 +27,10 @@ struct FoamSpot {
   Vec2 sprayFrom;
 };
 
-constexpr std::array<Scene1Script::Scrap, 5> kRubbish{{
-    {"Cap_Wait", "cap1", "circleIndC1", 4, "OBBoxSound"},
-    {"cap2_Wait", "cap2", "circleIndC2", 5, "OBBoxSound"},
-    {"CottonBud_Wait", "CottonBud", "circleIndCB", 4, "OBBoxSound"},
-    {"DirtyTissue1_Wait", "DirtyTissue1", "circleIndDT", 4, "SelectSound"},
-    {"DirtyTissue2_Wait", "DirtyTissue2", "circleIndDT2", 4, "SelectSound"},
-}};
-
 constexpr std::array<Scene1Script::StrayTool, 3> kTools{{
-    {"tweezer_Wait", "tweezer", "circleIndTweezer", 4, "Box2tweezerReact", "Box2tweezer"},
-    {"curler_Wait", "curler", "circleIndCurler", 6, "Box2CurlerReact", "Box2Curler"},
-    {"lipPencil_Wait", "lipPencil", "circleIndPencil", 6, "bhLipPencilReact", "bhLipPencil"},
+    {"tweezer_Wait", "tweezer", "circleIndTweezer", "Box2tweezerReact", "Box2tweezer"},
+    {"curler_Wait", "curler", "circleIndCurler", "Box2CurlerReact", "Box2Curler"},
+    {"lipPencil_Wait", "lipPencil", "circleIndPencil", "bhLipPencilReact", "bhLipPencil"},
 }};
 
 const std::array<FoamSpot, 4> kFoamSpots{{
@@ -56,9 +40,39 @@ const std::array<FoamSpot, 4> kFoamSpots{{
     {"LiqBubble4_Wait", "bubble4", {"Bubble4ind", "AnimBubble4"}, {0.116, 0.028}},
 }};
 
-const Rect kBinMouth = Rect::spanning(0.903, 1.91, -1.862, -1.645);
 const Vec2 kBottleRest{-0.64, -0.9};
 constexpr int kHeldOrder = 13;
+
+// The bin swells and swallows each scrap.
+const Packing kRubbish{.mouth = Rect::spanning(0.903, 1.91, -1.862, -1.645),
+                       .guide = "DustbinArrow",
+                       .heldOrder = kHeldOrder,
+                       .hop = {.box = "dustbin",
+                               .shrink = {{.scale = 0.8, .seconds = 0.02}},
+                               .duckTo = 0.72,
+                               .over = {-0.95, -0.457},
+                               .riseSeconds = 0.14,
+                               .behindOrder = 11,
+                               .behindAt = Beat::Tipping,
+                               .front = "dustbin-front",
+                               .frontAt = Beat::Rising,
+                               .landing = {{-0.95, -1.164}, 0.25, 0.6647329, "OBBoxSound"},
+                               .keeps = false},
+                       .things = {{"Cap_Wait", "cap1", "circleIndC1", -63.875},
+                                  {"cap2_Wait", "cap2", "circleIndC2", -63.875},
+                                  {"CottonBud_Wait", "CottonBud", "circleIndCB", -63.875},
+                                  {.step = "DirtyTissue1_Wait",
+                                   .item = "DirtyTissue1",
+                                   .circle = "circleIndDT",
+                                   .angle = -63.875,
+                                   .sound = "SelectSound"},
+                                  {.step = "DirtyTissue2_Wait",
+                                   .item = "DirtyTissue2",
+                                   .circle = "circleIndDT2",
+                                   .angle = -63.875,
+                                   .sound = "SelectSound"}},
+                       .guideTween = "DustBA",
+                       .circleGoesOnPress = true};
 // The rubbish's rings breathe in and out, smaller and quicker than those of things that are kept.
 constexpr Pulse kRubbishPulse{.scale = 0.6F, .seconds = 0.46F, .loop = Loop::Yoyo};
 
@@ -67,21 +81,15 @@ void offerBottle(const FoamSpot& spot) { offer<L1PU9CleanDrag>("liquidBottleClea
 }  // namespace
 
 void Scene1Script::setUpClearing() {
-  for (const Scrap& scrap : kRubbish) {
-    const Carry carry{scrap.circle, "DustbinArrow", scrap.restingOrder, kHeldOrder, "DustBA"};
-    DragRule scrapRule = carry.to(kBinMouth, [this, &scrap] { Rubbish_Wait(scrap); });
-    scrapRule.press = [&scrap] { hide(scrap.circle); };
-    rule<L1PU9CleanDrag>(scrap.name, scrapRule);
-  }
+  packingRules<L1PU9CleanDrag>(kRubbish, b7, [this] { DustBinOut(); });
 
   for (const StrayTool& tool : kTools) {
-    const Carry carry{tool.circle, tool.outline, tool.restingOrder, kHeldOrder};
-    rule<L1PU9CleanDrag>(tool.name,
-                         {.press = [&tool] { hide(tool.circle); },
-                          .drag = [carry](const Object& held) { carry.hold(held); },
-                          .target = tool.outline,
-                          .drop = [this, &tool] { Tool_Wait(tool); },
-                          .release = [carry](const Object& held) { carry.putDown(held); }});
+    const Carry carry{.circle = tool.circle,
+                      .guide = tool.outline,
+                      .heldOrder = kHeldOrder,
+                      .circleGoesOnPress = true,
+                      .guideStaysOnDrop = true};
+    rule<L1PU9CleanDrag>(tool.name, carry.to(tool.outline, [this, &tool] { Tool_Wait(tool); }));
   }
 
   rule<L1PU9CleanDrag>("liquidBottleClean", {.drag = [this](const Object& bottle) {
@@ -97,35 +105,7 @@ Sequence Scene1Script::OnCleaning() {
   find("dustbin").moveLocal({-0.9266, -1.334}, 0.5, Ease::Linear);
   co_await wait(0.51);
 
-  for (const Scrap& scrap : kRubbish) {
-    pulse(scrap.circle, kRubbishPulse);
-    makeDraggable<L1PU9CleanDrag>(scrap.name);
-  }
-}
-
-// The bin swells and swallows a scrap.
-Sequence Scene1Script::Rubbish_Wait(Scrap row) {
-  traceStep(row.step);
-  const Object scrap = find(row.name);
-  const Object bin = find("dustbin");
-  co_await wait(0.05);
-
-  scrap.scaleTo({0.8, 0.8}, 0.02);
-  co_await wait(0.02);
-
-  show("dustbin-front");
-  bin.scaleTo({0.72, 0.72}, 0.3);
-  scrap.moveLocal({-0.95, -0.457}, 0.14, Ease::Linear);
-  co_await wait(0.14);
-
-  scrap.setOrder(11);
-  scrap.rotate(-63.875, 0.2, Ease::Linear);
-  co_await wait(0.2);
-
-  co_await dropInto(scrap, bin, {{-0.95, -1.164}, 0.25, 0.6647329, row.sound});
-
-  hide(scrap, "dustbin-front");
-  if (++b7 == 5) DustBinOut();
+  kRubbish.ringAndOffer<L1PU9CleanDrag>(kRubbishPulse);
 }
 
 Sequence Scene1Script::DustBinOut() {

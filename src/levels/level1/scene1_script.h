@@ -47,7 +47,6 @@ class Scene1Script : public LevelController {
 
   // What the tests start and look at, and the rows of the tasks' tables.
   // tidy_table.cpp
-  struct DirtyBrush;
   Sequence BrushBox_Wait();
 
   // soak_brushes.cpp
@@ -75,9 +74,6 @@ class Scene1Script : public LevelController {
   struct BrushWash;
   Sequence Sponge1_Wait();
 
-  // box_sponges.cpp
-  struct DirtySponge;
-
   // wash_blenders.cpp
   struct Blender;
   Sequence SpongeBrushBOut_Fun();
@@ -93,7 +89,6 @@ class Scene1Script : public LevelController {
   Sequence BrushHBtnPu8();
 
   // clear_table.cpp
-  struct Scrap;
   struct StrayTool;
   Sequence LiquidBtlClean();
 
@@ -112,10 +107,10 @@ class Scene1Script : public LevelController {
   Sequence brushHT2_Wait();
   Sequence Box2_Wait();
   void Box1();
-  Sequence Brush_Wait(DirtyBrush row);
   Sequence BrushesBox();
   int a = 0;   // holders and boxes on the shelf
   int a1 = 0;  // brushes in the basket
+  Tally shelf{a, 4, [this] { BrushBox_Wait(); }};
 
   // soak_brushes.cpp
   void setUpSoaking();
@@ -186,7 +181,6 @@ class Scene1Script : public LevelController {
   // box_sponges.cpp
   void setUpSpongeBoxing();
   Sequence On_SubScene6();
-  Sequence DirtSponge_Wait(DirtySponge row);
   int b3 = 0;  // sponges in the basket
 
   // wash_blenders.cpp
@@ -233,7 +227,6 @@ class Scene1Script : public LevelController {
   // clear_table.cpp
   void setUpClearing();
   Sequence OnCleaning();
-  Sequence Rubbish_Wait(Scrap row);
   Sequence DustBinOut();
   Sequence Tool_Wait(StrayTool tool);
   Sequence LiqBubble_Wait();

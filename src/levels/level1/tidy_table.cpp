@@ -1,61 +1,79 @@
 // The child stands two holders and two boxes on the shelf, and drops four brushes into the basket.
 
-#include <array>
-
 #include "interaction/carry.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level1/basket.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
-
-struct Scene1Script::DirtyBrush {
-  const char* step;
-  const char* name;
-  const char* circle;
-  int restingOrder;
-  float angle;  // in the basket
-  float y;      // in the basket
-  const char* particles;
-};
-
 namespace {
 
-constexpr std::array<Scene1Script::DirtyBrush, 4> kBrushes{{
-    {"Brush1_Wait", "b1", "B1Ind", 4, 70.77F, 1.53F, "TriangleParticles"},
-    {"Brush2_Wait", "b2", "B2Ind", 5, 146.723F, 1.52F, "BrushBoxParticles"},
-    {"Brush3_Wait", "b3", "B3Ind", 5, 18.08F, 1.68F, "TriangleParticles"},
-    {"Brush4_Wait", "b4", "B4Ind", 6, -24.511F, 1.6F, "BrushBoxParticles"},
-}};
+// A brush rises over the basket, stands upright and drops in.
+const Packing kBrushes{.mouth = kBasketMouth,
+                       .guide = "BrushArrow",
+                       .heldOrder = kOverBasket,
+                       .hop = {.box = "brushbox",
+                               .duckTo = 0.82,
+                               .over = {-0.41, 3.03},
+                               .riseSeconds = 0.2,
+                               .behindOrder = kInBasket,
+                               .behindAt = Beat::Rising,
+                               .landing = {{-0.41, 1.6}, 0.27, 1, "BrushDropS"}},
+                       .things = {{.step = "Brush1_Wait",
+                                   .item = "b1",
+                                   .circle = "B1Ind",
+                                   .angle = 70.77F,
+                                   .landing = {{-0.41, 1.53}},
+                                   .particles = "TriangleParticles",
+                                   .behindAtOnce = true},
+                                  {.step = "Brush2_Wait",
+                                   .item = "b2",
+                                   .circle = "B2Ind",
+                                   .angle = 146.723F,
+                                   .landing = {{-0.41, 1.52}},
+                                   .particles = "BrushBoxParticles"},
+                                  {.step = "Brush3_Wait",
+                                   .item = "b3",
+                                   .circle = "B3Ind",
+                                   .angle = 18.08F,
+                                   .landing = {{-0.41, 1.68}},
+                                   .particles = "TriangleParticles"},
+                                  {.step = "Brush4_Wait",
+                                   .item = "b4",
+                                   .circle = "B4Ind",
+                                   .angle = -24.511F,
+                                   .particles = "BrushBoxParticles"}},
+                       .circleGoesOnPress = true};
+
+constexpr int kOverShelf = 10;  // the sorting order of a holder or a box in the child's hand
 
 }  // namespace
 
 void Scene1Script::setUpTidying() {
-  const auto shelve = [this](const char* item, const char* place, const Carry& carry,
-                             DragAction drop) {
+  const auto shelve = [this](const char* item, const char* place, const char* circle,
+                             const char* guide, DragAction drop) {
+    const Carry carry{.circle = circle, .guide = guide, .heldOrder = kOverShelf};
     rule<Scene1DragS>(item, carry.to(place, std::move(drop)));
   };
-  shelve("brushHolder", "bh", {"circleInd1", "brushHolderHint", 8, 10}, [this] { BrushHfun(); });
-  shelve("brushHoldT2", "bhT2", {"circleInd2", "brushHoldHintT2", 7, 10},
-         [this] { brushHT2_Wait(); });
-  shelve("box1", "box1React", {"circleInd4", "box1Hint", 5, 10}, [this] { Box1(); });
+  shelve("brushHolder", "bh", "circleInd1", "brushHolderHint", [this] { BrushHfun(); });
+  shelve("brushHoldT2", "bhT2", "circleInd2", "brushHoldHintT2", [this] { brushHT2_Wait(); });
+  shelve("box1", "box1React", "circleInd4", "box1Hint", [this] { Box1(); });
 
   // This one leaves its shadow behind.
-  const Carry box2{"circleInd3", "box2Hint", 7, 10};
+  const Carry box2{.circle = "circleInd3", .guide = "box2Hint", .heldOrder = kOverShelf};
   DragRule box2Rule = box2.to("box2React", [this] { Box2_Wait(); });
-  box2Rule.press = [] { hide("shadow"); };
-  box2Rule.release = [box2](const Object& box) {
-    box2.putDown(box);
+  box2Rule.press = [press = box2Rule.press](const Object& box) {
+    press(box);
+    hide("shadow");
+  };
+  box2Rule.release = [release = box2Rule.release](const Object& box) {
+    release(box);
     show("shadow");
   };
   rule<Scene1DragS>("box2", box2Rule);
 
-  for (const DirtyBrush& brush : kBrushes) {
-    const Carry carry{brush.circle, "BrushArrow", brush.restingOrder, kOverBasket};
-    DragRule brushRule = carry.to(kBasketMouth, [this, &brush] { Brush_Wait(brush); });
-    brushRule.press = [&brush] { hide(brush.circle); };
-    rule<Scene1DragS>(brush.name, brushRule);
-  }
+  packingRules<Scene1DragS>(kBrushes, a1, [this] { BrushesBox(); });
 }
 
 Sequence Scene1Script::opening() {
@@ -71,7 +89,7 @@ void Scene1Script::BrushHfun() {
   play("PutSound");
   hide("brushHolder");
   show("bh");
-  if (++a == 4) BrushBox_Wait();
+  shelf.add();
 }
 
 Sequence Scene1Script::brushHT2_Wait() {
@@ -80,7 +98,7 @@ Sequence Scene1Script::brushHT2_Wait() {
   show("bhT2");
   co_await wait(0.1);
 
-  ++a;
+  shelf.add();
   pulse("circleInd3");
   makeDraggable<Scene1DragS>("box2");
 }
@@ -91,7 +109,7 @@ Sequence Scene1Script::Box2_Wait() {
   show("box2React");
   co_await wait(0.1);
 
-  ++a;
+  shelf.add();
   pulse("circleInd4");
   makeDraggable<Scene1DragS>("box1");
 }
@@ -101,7 +119,7 @@ void Scene1Script::Box1() {
   play("PutSound");
   hide("box1");
   show("box1React");
-  if (++a == 4) BrushBox_Wait();
+  shelf.add();
 }
 
 // The shelf is full: the basket slides in and the brushes can be packed.
@@ -111,33 +129,7 @@ Sequence Scene1Script::BrushBox_Wait() {
   find("brushbox").moveLocal(kBasketOnTable, 0.5, Ease::Linear);
   co_await wait(0.6);
 
-  for (const DirtyBrush& brush : kBrushes) {
-    pulse(brush.circle);
-    makeDraggable<Scene1DragS>(brush.name);
-  }
-}
-
-// A brush rises over the basket, stands upright and drops in.
-Sequence Scene1Script::Brush_Wait(DirtyBrush row) {
-  traceStep(row.step);
-  const Object brush = find(row.name);
-  const Object basket = find("brushbox");
-  if (brush.name() == "b1") brush.setOrder(kInBasket);
-  co_await wait(0.05);
-
-  basket.scaleTo({0.82, 0.82}, 0.3);
-  brush.moveLocal({-0.41, 3.03}, 0.2, Ease::Linear);
-  brush.setOrder(kInBasket);
-  co_await wait(0.2);
-
-  brush.rotate(row.angle, 0.2, Ease::Linear);
-  co_await wait(0.2);
-
-  play(row.particles);
-  co_await dropInto(brush, basket, {{-0.41, row.y}, 0.27, 1, "BrushDropS"});
-
-  packInto(brush, basket);
-  if (++a1 == 4) BrushesBox();
+  kBrushes.ringAndOffer<Scene1DragS>();
 }
 
 // The basket carries the brushes off, and the soaking pop-up opens.

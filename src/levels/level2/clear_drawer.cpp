@@ -2,43 +2,38 @@
 
 #include <array>
 
-#include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level2/l2_scene1_s.h"
 
 namespace tv {
-
-struct L2Scene1S::OldKit {
-  const char* step;
-  const char* name;
-  const char* circle;
-  int restingOrder;
-  float scale;  // in the box
-  Vec2 lifted;
-  float angle;
-  Vec2 landing;
-};
-
 namespace {
 
-const std::array<L2Scene1S::OldKit, 10> kKits{{
-    {"K1_Wait", "K1", "Indcircle2", 4, 0.8, {-1.41, 4.31}, 64.791, {-1.41, 3.09}},
-    {"K2_Wait", "K2", "Indcircle10", 9, 0.8, {-1.41, 4.31}, -2.792, {-1.11, 3.02}},
-    {"K3_Wait", "K3", "Indcircle6", 5, 0.8, {-1.41, 4.31}, -48.371, {-1.41, 3.09}},
-    {"K4_Wait", "K4", "Indcircle9", 10, 0.75, {-1.3, 4.46}, 53.546, {-1.3, 3}},
-    {"K5_Wait", "K5", "Indcircle1", 6, 0.75, {-1.3, 4.46}, 53.546, {-1.36, 3}},
-    {"K6_Wait", "K6", "Indcircle4", 1, 0.75, {-1.3, 4.46}, 53.546, {-1.3, 3}},
-    {"K7_Wait", "K7", "Indcircle8", 2, 0.75, {-1.3, 4.46}, 53.546, {-1.3, 3}},
-    {"K8_Wait", "K8", "Indcircle7", 6, 0.75, {-1.3, 4.46}, 53.546, {-1.3, 3}},
-    {"K9_Wait", "K9", "Indcircle5", 6, 0.75, {-1.3, 4.46}, -53.546, {-1.3, 3}},
-    {"greenKit_Wait", "green-kit", "Indcircle3", 2, 0.75, {-1.3, 4.46}, -53.546, {-1.3, 3}},
-}};
-
-const Rect kBoxMouth = Rect::spanning(-2.75, -0.189, 2.22, 2.81);
-// Sorting orders: in front of the box, and between its back and its front.
-constexpr int kOverBox = 18;
-constexpr int kInBox = 15;
+// Each kit shrinks, rises over the box, turns and drops in.
+const Packing kKits{
+    .mouth = Rect::spanning(-2.75, -0.189, 2.22, 2.81),
+    .guide = "BrushBoxArrow",
+    .heldOrder = 18,  // in front of the box
+    .hop = {.box = "brushBox",
+            .shrink = {{.scale = 0.75, .seconds = 0.07}},
+            .duckTo = 0.7,
+            .over = {-1.3, 4.46},
+            .riseSeconds = 0.25,
+            .behindOrder = 15,  // between its back and its front
+            .behindAt = Beat::Rising,
+            .landing = {{-1.3, 3}, 0.27, 1, "KitDropSound"}},
+    .things = {{"K1_Wait", "K1", "Indcircle2", 64.791, 0.8, {{-1.41, 4.31}}, {{-1.41, 3.09}}},
+               {"K2_Wait", "K2", "Indcircle10", -2.792, 0.8, {{-1.41, 4.31}}, {{-1.11, 3.02}}},
+               {"K3_Wait", "K3", "Indcircle6", -48.371, 0.8, {{-1.41, 4.31}}, {{-1.41, 3.09}}},
+               {"K4_Wait", "K4", "Indcircle9", 53.546},
+               {"K5_Wait", "K5", "Indcircle1", 53.546, {}, {}, {{-1.36, 3}}},
+               {"K6_Wait", "K6", "Indcircle4", 53.546},
+               {"K7_Wait", "K7", "Indcircle8", 53.546},
+               {"K8_Wait", "K8", "Indcircle7", 53.546},
+               {"K9_Wait", "K9", "Indcircle5", -53.546},
+               {"greenKit_Wait", "green-kit", "Indcircle3", -53.546}},
+    .circleGoesOnPress = true};
 
 // Each spot with its share of the fill bar.
 constexpr std::array<std::pair<const char*, float>, 14> kSpots{{
@@ -69,12 +64,7 @@ void L2Scene1S::setUpDrawer(Fields& fields) {
   bind("Drawer_Btn", &L2Scene1S::Drawer_Btn);
   bind("TissueBBtn", &L2Scene1S::TissueBBtn);
 
-  for (const OldKit& kit : kKits) {
-    const Carry carry{kit.circle, "BrushBoxArrow", kit.restingOrder, kOverBox};
-    DragRule kitRule = carry.to(kBoxMouth, [this, &kit] { Kit_Wait(kit); });
-    kitRule.press = [&kit] { hide(kit.circle); };
-    rule<Level2Drag1>(kit.name, kitRule);
-  }
+  packingRules<Level2Drag1>(kKits, a, [this] { BrushBox_fun(); });
 
   for (const auto& [spot, share] : kSpots) dust.spots.push_back(dustSpot(spot, 0.07F, share));
   rule<Level2Drag1>("tissue", dust.clothRule(Bar1, kTissueHint));
@@ -96,34 +86,7 @@ Sequence L2Scene1S::Drawer_Btn() {
   find("brushBox").moveLocal({-1.43, 2.16}, 0.35, Ease::Linear);
   co_await wait(0.5);
 
-  for (const OldKit& kit : kKits) {
-    pulse(kit.circle);
-    makeDraggable<Level2Drag1>(kit.name);
-  }
-}
-
-// A kit shrinks, rises over the box, turns and drops in.
-Sequence L2Scene1S::Kit_Wait(OldKit row) {
-  traceStep(row.step);
-  const Object kit = find(row.name);
-  const Object box = find("brushBox");
-  co_await wait(0.05);
-
-  kit.scaleTo({row.scale, row.scale}, 0.07);
-  co_await wait(0.07);
-
-  box.scaleTo({0.7, 0.7}, 0.3);
-  kit.moveLocal(row.lifted, 0.25, Ease::Linear);
-  kit.setOrder(kInBox);
-  co_await wait(0.25);
-
-  kit.rotate(row.angle, 0.2, Ease::Linear);
-  co_await wait(0.2);
-
-  co_await dropInto(kit, box, {row.landing, 0.27, 1, "KitDropSound"});
-
-  packInto(kit, box);
-  if (++a == 10) BrushBox_fun();
+  kKits.ringAndOffer<Level2Drag1>();
 }
 
 // The box carries the kits off, and the tissues arrive.

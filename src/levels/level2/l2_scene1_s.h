@@ -27,7 +27,6 @@ class L2Scene1S : public LevelController {
 
   // What the tests start and look at, and the rows of the tasks' tables.
   // clear_drawer.cpp
-  struct OldKit;
   Sequence Drawer_Btn();
   Sequence TissueBBtn();
   DustSpots dust;
@@ -70,7 +69,6 @@ class L2Scene1S : public LevelController {
   // clear_drawer.cpp
   void setUpDrawer(Fields& fields);
   Sequence opening() override;
-  Sequence Kit_Wait(OldKit row);
   Sequence BrushBox_fun();
   void pollDust();
   Sequence L2Scene1Comp_fun();

@@ -2,44 +2,40 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
-#include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level3/l3_scene1.h"
 
 namespace tv {
 
-struct L3Scene1::Rubbish {
-  const char* step;
-  const char* name;
-  const char* circle;
-  int restingOrder;
-  float angle;  // in the bin
-};
-
 namespace {
 
-constexpr std::array<L3Scene1::Rubbish, 4> kRubbish{{
-    {"LCap_Wait", "LCap", "Indcircle1", 2, 30.903F},
-    {"L6_Wait", "L6", "Indcircle2", 8, -36.582F},
-    {"L15_Wait", "L15", "Indcircle3", 6, -24.185F},
-    {"L24_Wait", "L24", "Indcircle4", 9, -84.72F},
-}};
+// The bin ducks, and each thing hops over it, tips and drops in.
+const Packing kRubbish{.mouth = Rect::spanning(-0.33, 0.891, -2.246, -2.02),
+                       .guide = "DustbinArrow",
+                       .heldOrder = 12,
+                       .hop = {.box = "Dustbin",
+                               .shrink = {{.scale = 0.54, .seconds = 0.02}},
+                               .duckTo = 0.7,
+                               .over = {1.737, -1.548},
+                               .riseSeconds = 0.14,
+                               .front = "DustbinFront",
+                               .frontAt = Beat::Tipping,
+                               .particles = "Star5Particles",
+                               .landing = {{1.737, -2.532}, 0.25, 0.84, "OBBoxSound"},
+                               .keeps = false},
+                       .things = {{"LCap_Wait", "LCap", "Indcircle1", 30.903F},
+                                  {"L6_Wait", "L6", "Indcircle2", -36.582F},
+                                  {"L15_Wait", "L15", "Indcircle3", -24.185F},
+                                  {"L24_Wait", "L24", "Indcircle4", -84.72F}}};
 
 const Hint kSpongeHint{"SpongeInd", "SpongeAnim"};
-
-const Rect kBinMouth = Rect::spanning(-0.33, 0.891, -2.246, -2.02);
 
 }  // namespace
 
 void L3Scene1::setUpClearing() {
-  for (const Rubbish& rubbish : kRubbish) {
-    const Carry carry{rubbish.circle, "DustbinArrow", rubbish.restingOrder, 12};
-    rule<L3Scene1Drag>(rubbish.name,
-                       carry.to(kBinMouth, [this, &rubbish] { Rubbish_Wait(rubbish); }));
-  }
+  packingRules<L3Scene1Drag>(kRubbish, binned);
 
   for (int n = 1; n <= 18; ++n) {
     const bool light = (n >= 6 && n <= 9) || n == 12 || n == 18;
@@ -50,10 +46,7 @@ void L3Scene1::setUpClearing() {
 }
 
 void L3Scene1::pollGates() {
-  if (CheckUD1 && count1 == 4) {
-    CheckUD1 = false;
-    DustClean_fun();
-  }
+  binned.check();
   if (DustCheck && dust.allDone()) {
     DustCheck = false;
     Popup1_fun();
@@ -63,39 +56,13 @@ void L3Scene1::pollGates() {
 Sequence L3Scene1::opening() {
   co_await wait(0.05);
 
-  for (const Rubbish& rubbish : kRubbish) pulse(rubbish.circle);
+  kRubbish.ring();
   co_await wait(0.3);
 
   arrive("Dustbin", {0.29, -2.9}, 0.52);
   co_await wait(0.53);
 
-  for (const Rubbish& rubbish : kRubbish) makeDraggable<L3Scene1Drag>(rubbish.name);
-  CheckUD1 = true;
-}
-
-// The bin ducks, and the thing hops over it, tips and drops in.
-Sequence L3Scene1::Rubbish_Wait(Rubbish row) {
-  traceStep(row.step);
-  const Object item = find(row.name);
-  const Object bin = find("Dustbin");
-  co_await wait(0.05);
-
-  item.scaleTo({0.54, 0.54}, 0.02);
-  co_await wait(0.02);
-
-  bin.scaleTo({0.7, 0.7}, 0.3);
-  item.moveLocal({1.737, -1.548}, 0.14, Ease::Linear);
-  co_await wait(0.14);
-
-  show("DustbinFront");
-  item.rotate(row.angle, 0.2, Ease::Linear);
-  co_await wait(0.2);
-
-  play("Star5Particles");
-  co_await dropInto(item, bin, {{1.737, -2.532}, 0.25, 0.84, "OBBoxSound"});
-
-  hide(item, "DustbinFront");
-  ++count1;
+  kRubbish.offer<L3Scene1Drag>();
 }
 
 // The bin leaves and the sponge comes.

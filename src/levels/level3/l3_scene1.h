@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "interaction/dust_spots.h"
@@ -44,11 +43,9 @@ class L3Scene1 : public LevelController, public DepthMasks {
 
   // What the tests start and look at, and the rows of the tasks' tables.
   // clear_table.cpp
-  struct Rubbish;
   Sequence DustClean_fun();
 
   // pack_white_box.cpp
-  struct WornThing;
   int count5 = 0;  // glosses packed
 
   // cut_card.cpp
@@ -98,20 +95,17 @@ class L3Scene1 : public LevelController, public DepthMasks {
   void setUpClearing();
   void pollGates();
   Sequence opening() override;
-  Sequence Rubbish_Wait(Rubbish row);
-  int count1 = 0;          // things in the bin
-  bool CheckUD1 = false;   // waiting for the bin to fill
+  int count1 = 0;  // things in the bin
+  // The table's check sees the bin full a tick after the last thing lands.
+  Tally binned{count1, 4, [this] { DustClean_fun(); }, Seen::AtNextCheck};
   bool DustCheck = false;  // waiting for the last spot
   DustSpots dust;
 
   // pack_white_box.cpp
   void setUpPacking();
-  template <class DragClass>
-  void packingRules(std::span<const WornThing> things, int& count, Sequence (L3Scene1::*next)());
   Sequence On_SubScene4();
   Sequence On_SubScene5();
   Sequence On_SubScene6();
-  Sequence Pack_Wait(WornThing row, std::function<void()> packed);
   int count7 = 0;  // creams and lipsticks packed
   int count9 = 0;  // mascaras packed
 

@@ -29,7 +29,6 @@ class L4Scene1 : public LevelController, public DepthMasks {
   StrokeCounter stirring;
 
   // bin_leftovers.cpp
-  struct Leftover;
   static void armLeftovers();
 
   // fill_reed_vase.cpp
@@ -68,7 +67,8 @@ class L4Scene1 : public LevelController, public DepthMasks {
   DustSpots dust;
   bool DustCheck = false;  // the wiping has ended
   int count1 = 0;          // things put in their places
-  bool P_Check = false;    // all of them are
+  // The table's check sees all eleven in place in the tick of the last.
+  Tally arranged{count1, 11, [this] { Perfume4PU_fun(); }, Seen::AtNextCheck};
 
   // mend_bottles.cpp
   void setUpMending(Fields& fields);
@@ -105,7 +105,6 @@ class L4Scene1 : public LevelController, public DepthMasks {
 
   // bin_leftovers.cpp
   void setUpLeftovers();
-  Sequence binLeftover(Leftover leftover);
   Sequence PopUp4_fun();
   int count7 = 0;  // leftovers in the bin
 

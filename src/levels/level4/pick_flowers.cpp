@@ -50,8 +50,7 @@ void L4Scene1::setUpFlowerPicking() {
                                  }});
 
   for (const Flower& flower : kFlowers) {
-    const Carry carry{
-        .circle = flower.circle, .guide = flower.outline, .restingOrder = 21, .heldOrder = 32};
+    const Carry carry{.circle = flower.circle, .guide = flower.outline, .heldOrder = 32};
     DragRule picking = carry.to(flower.outline, [this, flower] {
       traceStep(flower.step);
       play("PluckSound");
@@ -59,8 +58,8 @@ void L4Scene1::setUpFlowerPicking() {
       show(flower.picked);
       if (++count6 == std::ssize(kFlowers)) FlowersCollected_Wait();
     });
-    picking.drag = [carry](const Object& held) {
-      carry.hold(held);
+    picking.drag = [hold = picking.drag](const Object& held) {
+      hold(held);
       kFlowerHint.hide();
     };
     rule<L4SubScene6_Drag>(flower.growing, picking);

@@ -18,21 +18,20 @@ struct TumbledItem {
   const char* circle;
   const char* outline;
   const char* placed;
-  int restingOrder;
 };
 
 constexpr std::array<TumbledItem, 11> kItems{{
-    {"P1", "IndcircleP1", "Perfume1React", "Perfume1", 4},
-    {"P2", "IndcircleP2", "Perfume2React", "Perfume2", 4},
-    {"P3", "IndcircleP3", "Perfume3React", "Perfume3", 5},
-    {"P4", "IndcircleP4", "Perfume4React", "Perfume4", 4},
-    {"P5", "IndcircleP5", "Perfume5React", "Perfume5", 5},
-    {"P6", "IndcircleP6", "Perfume6React", "Perfume6", 3},
-    {"P10", "IndcircleP10", "Perfume10React", "Perfume10", 4},
-    {"P11", "IndcircleP11", "Perfume11React", "Perfume11", 4},
-    {"P13", "IndcircleP13", "Perfume13React", "Perfume13", 4},
-    {"Manniquin", "IndcircleMQ", "MQReact", "MQ", 3},
-    {"Necklace1", "IndcircleNB", "NecklaceBoxReact", "NecklaceBox", 2},
+    {"P1", "IndcircleP1", "Perfume1React", "Perfume1"},
+    {"P2", "IndcircleP2", "Perfume2React", "Perfume2"},
+    {"P3", "IndcircleP3", "Perfume3React", "Perfume3"},
+    {"P4", "IndcircleP4", "Perfume4React", "Perfume4"},
+    {"P5", "IndcircleP5", "Perfume5React", "Perfume5"},
+    {"P6", "IndcircleP6", "Perfume6React", "Perfume6"},
+    {"P10", "IndcircleP10", "Perfume10React", "Perfume10"},
+    {"P11", "IndcircleP11", "Perfume11React", "Perfume11"},
+    {"P13", "IndcircleP13", "Perfume13React", "Perfume13"},
+    {"Manniquin", "IndcircleMQ", "MQReact", "MQ"},
+    {"Necklace1", "IndcircleNB", "NecklaceBoxReact", "NecklaceBox"},
 }};
 constexpr int kHeldOrder = 7;
 constexpr Rect kMannequinStand = Rect::spanning(1.89, 2.9, 1.68, 2.84);
@@ -59,9 +58,9 @@ void L4Scene1::setUpTidying() {
       hide(item.name);
       show(item.placed);
       if (mannequin) show("MQNecklace");
-      ++count1;
+      arranged.add();
     };
-    const Carry carry{item.circle, item.outline, item.restingOrder, kHeldOrder};
+    const Carry carry{.circle = item.circle, .guide = item.outline, .heldOrder = kHeldOrder};
     const DropTarget target = mannequin ? DropTarget(kMannequinStand) : DropTarget(item.outline);
     rule<L4Scene1_Drag>(item.name, carry.to(target, place));
   }
@@ -84,10 +83,7 @@ void L4Scene1::pollTidying() {
     DustCheck = true;
   }
 
-  if (!P_Check && count1 == std::ssize(kItems)) {
-    Perfume4PU_fun();
-    P_Check = true;
-  }
+  arranged.check();
 }
 
 // The cloth leaves, and everything that lies about can be put in its place.

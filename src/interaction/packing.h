@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interaction/carry.h"
+#include "interaction/hints.h"
+#include "interaction/motions.h"
+#include "interaction/tally.h"
+
+namespace tv {
+
+// One of the things that go into a box or a bin, with what is its own in the way it goes in.
+struct Packable {
+  std::string step;  // its name in the trace
+  std::string item;
+  std::string circle;                  // its ring
+  float angle = 0;                     // at which it falls in
+  std::optional<float> shrinksTo{};    // where not the hop's
+  std::optional<Vec2> over{};          // where it rises to, where not the hop's
+  std::optional<Vec2> landing{};       // where not the hop's
+  std::optional<const char*> sound{};  // of its landing, where not the hop's; null for none
+  std::string particles{};             // as it falls in, where not the hop's
+  bool hesitates = true;               // for a moment before it starts
+  bool behindAtOnce = false;           // it goes behind the box's front before it starts
+};
+
+// The beats of a hop, at which something may happen.
+enum class Beat { Never, AtOnce, Rising, Tipping };
+
+// How things hop into one box or bin: each shrinks, rises over the box while the box ducks, turns,
+// falls in while the box springs back, and stays there as the box's child, or is gone.
+struct Hop {
+  struct Shrink {
+    float scale;
+    float seconds;
+  };
+
+  std::string box;
+  std::optional<Shrink> shrink;
+  float duckTo;  // the box's scale
+  float duckSeconds = 0.3F;
+  double riseAfter = 0;  // how long after the box ducks
+  Vec2 over;
+  float riseSeconds;
+  Ease tipEase = Ease::Linear;
+  std::optional<int> behindOrder{};  // between the box's back and its front
+  Beat behindAt = Beat::Never;
+  std::string front{};  // drawn over what falls in, until it is in
+  Beat frontAt = Beat::Never;
+  std::string particles{};
+  Landing landing;
+  bool keeps = true;  // a bin takes what falls in out of sight
+};
+
+// Things with rings on them that the child drops, in any order, into one box or bin, while a guide
+// points at it.
+struct Packing {
+  DropTarget mouth;  // where a drop counts
+  std::string guide;
+  int heldOrder;
+  Hop hop;
+  std::vector<Packable> things;
+  std::string guideTween{};
+  bool circleGoesOnPress = false;  // rather than with the first step
+
+  // The rule of the thing at `index`. Each that is in adds one to `tally`.
+  DragRule ruleFor(std::size_t index, const Tally& tally) const;
+
+  void ring(Pulse pace = {}) const;
+  // Until this, they take no presses.
+  template <class DragClass>
+  void offer() const {
+    for (const Packable& thing : things) makeDraggable<DragClass>(thing.item);
+  }
+  // Both, thing by thing.
+  template <class DragClass>
+  void ringAndOffer(Pulse pace = {}) const {
+    for (const Packable& thing : things) {
+      pulse(thing.circle, pace);
+      makeDraggable<DragClass>(thing.item);
+    }
+  }
+};
+
+}  // namespace tv
