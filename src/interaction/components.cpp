@@ -1,8 +1,8 @@
 #include "interaction/components.h"
 
 #include "interaction/beckoning.h"
-#include "interaction/cue_hands.h"
 #include "interaction/drag_component.h"
+#include "interaction/drawn_cues.h"
 #include "interaction/follows.h"
 #include "interaction/hints.h"
 #include "interaction/liquid.h"

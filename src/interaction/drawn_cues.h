@@ -2,6 +2,7 @@
 
 #include "engine/script.h"
 
+// Cues that are only drawn: they show the child the way, and no step, drop or trace can tell them.
 namespace tv {
 
 // A hand for things that glow but have no hint of their own to say where they go. While nothing is

@@ -1,4 +1,4 @@
-#include "interaction/cue_hands.h"
+#include "interaction/drawn_cues.h"
 
 #include <algorithm>
 
