@@ -15,11 +15,11 @@ foreach(level RANGE 1 4)
   add_playthrough(Level${level}RedrawsOnlyWhatChanged --level ${level} --screen 180x320 --redraws)
   add_playthrough(Level${level}Clumsily --level ${level} --clumsy 20 --jobs 2)
   add_playthrough(Level${level}LeftAnywhere --level ${level} --leave --jobs 2)
+  # Grabbed where drawn and let go over the destination's drawing, coming straight down on it so
+  # that nothing counts on the way there, every drag takes on its first try.
+  foreach(screen 720x1280 1080x2400)
+    add_playthrough(Level${level}ByEyeAt${screen} --level ${level} --eye --strict --screen ${screen})
+  endforeach()
 endforeach()
-
-# Grabbed where drawn and dropped over the destination's drawing, every drag takes on its first try.
-add_playthrough(Level1ByEye --level 1 --eye)
-# And there only: coming straight down on each destination, nothing counts on the way there.
-add_playthrough(Level2ByEyeStrictly --level 2 --eye --strict)
 
 add_playthrough(WholeGame --game)
