@@ -72,6 +72,79 @@ TEST_F(BagZip, TheSquelchDiesAwayWhenTheGlueIsHeldOffTheZip) {
   EXPECT_FALSE(find("GlueApplySound").playing());
 }
 
+// The glue is on, and the fan waits to dry it.
+class FanOverTheZip : public BagZip {
+ protected:
+  FanOverTheZip() {
+    // The hands of what the close-up skipped: the level's first task and the zip's first gap.
+    find("DrawerInd").hide();
+    find("ZipStep1Ind").hide();
+    level().offerGlue();
+    stage.run(1.5);
+    stage.carry("glue-bottle", {-0.1, 0});
+    stage.tick(280);
+    stage.release();
+    stage.run(2);
+  }
+
+  // Presses the fan at `grip`, measured from its hinge, and holds that point at `point` a while.
+  void fanAt(Vec2 grip, Vec2 point) {
+    const Object fan = find("glue1");
+    const Vec2 hinge{fan.bounds().max.x - 0.15F, fan.position().y};
+    stage.press(hinge + grip);
+    stage.moveTo(point);
+    stage.tick(30);
+  }
+};
+
+TEST_F(FanOverTheZip, ItDriesTheGlueWhereverItIsHeldOverTheZipOrFansItFromTheRight) {
+  const Vec2 coat = find("glue").position();
+  const Vec2 coatsRightEdge = coat + Vec2{0.34, 0};
+  const Object fan = find("glue1");
+  const float hingeToTips = fan.bounds().max.x - 0.15F - fan.position().x - 0.3F;
+
+  struct Hold {
+    const char* how;
+    Vec2 grip;   // from the hinge
+    Vec2 point;  // where the gripped point goes
+  };
+  const Hold holds[] = {
+      {"by its hinge, the hinge over the zip", {0, 0}, coat},
+      {"by its blades, the blades over the zip", {-0.9F, 0}, coat},
+      {"with its tips at the zip's edge", {0, 0}, coatsRightEdge + Vec2{hingeToTips, 0}},
+      {"from well to the right", {0, 0}, coatsRightEdge + Vec2{hingeToTips + 1.1F, 1}},
+  };
+  for (const Hold& hold : holds) {
+    const float before = find("glue").alpha();
+    fanAt(hold.grip, hold.point);
+    EXPECT_LT(find("glue").alpha(), before) << hold.how;
+    stage.release();
+  }
+}
+
+TEST_F(FanOverTheZip, HeldWhereItRestsItDriesNothingAndItsHandComesBackWhenItIsPutDown) {
+  const float glued = find("glue").alpha();
+  ASSERT_GE(glued, 0.5);
+  const Object fan = find("glue1");
+  fanAt({-0.9F, 0}, Vec2{fan.bounds().max.x - 0.15F - 0.9F, fan.position().y});
+  EXPECT_EQ(find("glue").alpha(), glued);
+  stage.release();
+
+  fanAt({-0.9F, 0}, find("glue").position());
+  stage.release();
+  stage.run(0.5);
+  EXPECT_FALSE(find("GlueDryInd").shown());
+  EXPECT_TRUE(find("GlueDryCue").shown());
+
+  fanAt({-0.9F, 0}, find("glue").position());
+  EXPECT_FALSE(find("GlueDryCue").shown());
+  stage.tick(300);
+  EXPECT_THAT(stage.ticksOf("sequence", "DryGlue_Wait"), SizeIs(1));
+  stage.release();
+  stage.run(0.5);
+  EXPECT_FALSE(find("GlueDryCue").shown());
+}
+
 TEST_F(BagZip, OnlyADownSwipeOnTheDryZipOpensIt) {
   level().offerGlue();
   stage.run(1.5);
