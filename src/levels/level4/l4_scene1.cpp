@@ -1,5 +1,7 @@
 #include "levels/level4/l4_scene1.h"
 
+#include "levels/level4/unseen_until.h"
+
 namespace tv {
 
 void L4Scene1::configure(Fields& fields) {
@@ -29,6 +31,9 @@ void L4Scene1::update() {
   stirring.poll(lastPos);
 }
 
-void addLevel4Components(ComponentRegistry& registry) { registry.add<L4Scene1>("L4Scene1"); }
+void addLevel4Components(ComponentRegistry& registry) {
+  registry.add<L4Scene1>("L4Scene1");
+  registry.add<UnseenUntil>("UnseenUntil");
+}
 
 }  // namespace tv
