@@ -91,6 +91,25 @@ TEST_F(PerfumeTable, TheMurkyVaseLeavesTheTableWhileItIsAway) {
   EXPECT_TRUE(drawn(vase));
 }
 
+// The old caps and bottles lie ready from the start, but the child sees them only once the bin
+// has come for them, and a binned one stays gone.
+TEST_F(PerfumeTable, TheLeftoversLieOutOfSightUntilTheBinComesForThem) {
+  const Object cap = find("cap1");
+  stage.run(1);
+  EXPECT_FALSE(drawn(cap));
+
+  find("Dustbin2").setPosition({-0.18, -2.59});
+  L4Scene1::armLeftovers();
+  stage.tick();
+  EXPECT_TRUE(drawn(cap));
+
+  stage.carry("cap1", {-0.18, -1.99});
+  stage.release();
+  stage.run(1);
+  EXPECT_FALSE(drawn(cap));
+  EXPECT_TRUE(drawn(find("cap2")));
+}
+
 TEST_F(PerfumeTable, TheBarsFrontStaysInsideItsFrameThoughTheSharesOverfillIt) {
   stage.press(find("DustingCloth").position());
   for (int n = 1; n <= 22; ++n) {
