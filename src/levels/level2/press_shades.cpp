@@ -33,7 +33,8 @@ struct Oiling {
 struct Pressing {
   const char* step;
   Hint hint;
-  const char* mark;  // rings the pan while it is the one to press
+  const char* mark;    // rings the pan while it is the one to press
+  const char* shadow;  // lies on the pan while the stamp works it, so that it is seen to be lifted
   float x;
   float up;
   float down;
@@ -60,13 +61,13 @@ const std::array<Oiling, 4> kOilings{{
 
 const std::array<Pressing, 4> kPressings{{
     {"PresserRed_Wait", {"RedPresserInd", "RedPresserAnim"}, "RedPressMark",
-     0.206, 1.19, 0.604, "ESRedParticles", true, 0.52},
+     "RedPressShadow", 0.206, 1.19, 0.604, "ESRedParticles", true, 0.52},
     {"PresserYellow_Wait", {"YellowPresserInd", "YellowPresserAnim"}, "YellowPressMark",
-     0.3681, 0.3, -0.19, "ESYellowParticles", false, 0.52},
+     "YellowPressShadow", 0.3681, 0.3, -0.19, "ESYellowParticles", false, 0.52},
     {"PresserGreen_Wait", {"GreenPresserInd", "GreenPresserAnim"}, "GreenPressMark",
-     2.04, 1.135, 0.63, "ESGreenParticles", false, 0.52},
+     "GreenPressShadow", 2.04, 1.135, 0.63, "ESGreenParticles", false, 0.52},
     {"PresserPurple_Wait", {"PurplePresserInd", "PurplePresserAnim"}, "PurplePressMark",
-     1.99, 0.371, -0.148, "ESGreenParticles", false, 0.53},
+     "PurplePressShadow", 1.99, 0.371, -0.148, "ESGreenParticles", false, 0.53},
 }};
 // clang-format on
 
@@ -235,6 +236,7 @@ Sequence L2Scene1S::pressShade(std::size_t slot) {
   traceStep(row.step);
   const bool last = slot + 1 == kSlots.size();
   const Object presser = find("EyeShadePresser");
+  show(row.shadow);
   co_await wait(0.1);
 
   presser.moveLocal({row.x, row.up}, 0.22, Ease::Linear);
@@ -261,6 +263,7 @@ Sequence L2Scene1S::pressShade(std::size_t slot) {
   co_await wait(0.2);
 
   presser.moveLocal(kPresserRest, 0.5, Ease::Linear);
+  hide(row.shadow);
   co_await wait(row.restWait);
 
   if (last) {

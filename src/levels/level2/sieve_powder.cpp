@@ -116,7 +116,7 @@ Sequence L2Scene1S::FPKit1Cap_fun() {
   armTap("KitCrushedPowder", kOpenKitHint);
 }
 
-// The kit makes way for the sieve box, and its pan comes back on its own.
+// The kit makes way for the sifter jar, and its pan comes back on its own.
 Sequence L2Scene1S::KitCrushedP_fun() {
   const Object kit = find("KitCrushedPowder");
   takeTap(kit, kOpenKitHint, "Select1Sound");
@@ -134,7 +134,7 @@ Sequence L2Scene1S::KitCrushedP_fun() {
   offer<L2PU6Drag>("CPowderIn", kCrumbsHint);
 }
 
-// The crumbs are tipped onto the sieve.
+// The crumbs are tipped onto the sifter.
 Sequence L2Scene1S::CPMixture_Wait() {
   const Object emptyPan = find("CPowderInEmpty");
   co_await wait(0.07);
@@ -161,9 +161,10 @@ Sequence L2Scene1S::CPMixture_Wait() {
   offer<L2PU6Drag>("CrushPPresser", kPresserHint);
 }
 
-// Two presses push the heap through the sieve.
+// Two presses push the heap through the sifter.
 Sequence L2Scene1S::PowderPresse_Wait() {
   const Object presser = find("CrushPPresser");
+  show("TamperShadow");  // so that it is seen lifted over the sifter, not floating
   co_await wait(0.07);
 
   presser.moveLocal(kPresserUp, 0.2, Ease::Linear);
@@ -184,6 +185,7 @@ Sequence L2Scene1S::PowderPresse_Wait() {
   co_await wait(0.4);
 
   presser.moveLocal(kPresserRest, 0.2, Ease::Linear);
+  hide("TamperShadow");
   co_await wait(0.27);
 
   co_await sendAway(presser, -1.56, {0.24, 0.4, 0.49}, {5.94, 0.44, 0.46});
@@ -191,7 +193,8 @@ Sequence L2Scene1S::PowderPresse_Wait() {
   armTap("PowderMixBox", kMixBoxHint);
 }
 
-// The box opens on fine powder and leaves; the empty kit and a jug of the powder come in.
+// The sifter comes off the jar of fine powder, which leaves; the empty kit and a jug of the powder
+// come in.
 Sequence L2Scene1S::MixPBack_Wait() {
   const Object openBox = find("PowderMixBack");
   takeTap("PowderMixBox", kMixBoxHint, "PanelSound");
