@@ -69,4 +69,10 @@ void DustSpots::putAway(const Named& cloth) {
   stopSounds();
 }
 
+void DustSpots::check() {
+  if (!whenClean_ || cleanSeen_ || !allDone()) return;
+  cleanSeen_ = true;
+  whenClean_();
+}
+
 }  // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,10 +43,17 @@ class DustSpots {
   // stop, which no release will do now. When the bar goes is the task's to say.
   static void putAway(const Named& cloth);
 
+  // The step that follows the last spot. The controller's per-frame method checks for it, as it
+  // does for a tally seen then, so it starts in the tick of the last wipe.
+  void whenClean(std::function<void()> then) { whenClean_ = std::move(then); }
+  void check();
+
  private:
   void wipe(DustSpot& spot) const;
 
   Object bar_;
+  std::function<void()> whenClean_;
+  bool cleanSeen_ = false;
 };
 
 }  // namespace tv

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "interaction/components.h"
+#include "interaction/dust_spots.h"
 #include "support/stage.h"
 
 namespace tv {
@@ -144,6 +145,33 @@ TEST(Tally, SeenAtOnceItRunsWithTheLastAndSeenAtTheNextCheckItWaitsForThatCheck)
   checked.check();
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(count, 2);
+}
+
+TEST_F(Boxes, CleanDustStartsWhatFollowsOnceAtTheControllersCheck) {
+  stage.open(R"(
+    {"name": "cloth", "box": [1, 1], "at": [0, -3]},
+    {"use": "dustSpot", "name": "D1", "box": [2, 2]},
+    {"name": "Bar1", "children": [{"name": "BarFront1", "scale": [0, 1]}]},
+    {"name": "DCSound", "sound": "wipe", "loop": true}, {"name": "BagCleaningSound", "sound": "put"})");
+  controller = &createObject("controller").add<Controller>();
+  DustSpots dust;
+  dust.spots = {dustSpot("D1", 0.5F, 1)};
+  controller->rule<PackDrag>("cloth", dust.clothRule(find("Bar1")));
+  int clean = 0;
+  dust.whenClean([&] { ++clean; });
+  makeDraggable<PackDrag>("cloth");
+
+  stage.carry("cloth", {0, 0});
+  for (int step = 0; step < 10 && !dust.allDone(); ++step) {
+    dust.check();
+    stage.tick();
+  }
+  EXPECT_EQ(clean, 0);
+  ASSERT_TRUE(dust.allDone());
+  dust.check();
+  dust.check();
+  EXPECT_EQ(clean, 1);
+  stage.release();
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ Sequence Scene1Script::Tool_Wait(StrayTool tool) {
 
   hide(tool.outline, tool.name);
   show(tool.inPlace);
-  if (++b8 == 3) LiquidBtlClean();
+  toolsBack.add();
 }
 
 Sequence Scene1Script::LiquidBtlClean() {
@@ -173,7 +173,6 @@ Sequence Scene1Script::LiqBubble_Wait() {
   find("DustingClothClean").moveLocal({-0.59, -0.96}, 0.53, Ease::Linear);
   co_await wait(0.53);
 
-  DustHelper = true;
   makeDraggable<L1PU9CleanDrag2>("DustingClothClean");
 }
 

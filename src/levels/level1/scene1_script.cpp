@@ -30,7 +30,7 @@ void Scene1Script::configure(Fields& fields) {
 }
 
 void Scene1Script::update() {
-  pollDust();
+  dust.check();
 
   swish.poll(lastPos);
 

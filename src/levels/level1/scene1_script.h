@@ -232,13 +232,12 @@ class Scene1Script : public LevelController {
   Sequence LiqBubble_Wait();
   int b7 = 0;  // scraps in the bin
   int b8 = 0;  // tools put back
+  Tally toolsBack{b8, 3, [this] { LiquidBtlClean(); }};
   int a6 = 0;  // the foam spot that the bottle goes to next
 
   // wipe_table.cpp
   void setUpWiping();
-  void pollDust();
   DustSpots dust;
-  bool DustHelper = false;  // the cloth is out, and the last spot ends the level
 
   // decorate.cpp
   void setUpDecorating(Fields& fields);

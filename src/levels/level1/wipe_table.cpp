@@ -23,12 +23,7 @@ void Scene1Script::setUpWiping() {
   addWet("bubble1Dust19_fun", "bubble4", "Bubble4Arrow", 0.05F);
 
   rule<L1PU9CleanDrag2>("DustingClothClean", dust.clothRule(Bar1));
-}
-
-void Scene1Script::pollDust() {
-  if (!DustHelper || !dust.allDone()) return;
-  DustHelper = false;
-  Panels_fun();
+  dust.whenClean([this] { Panels_fun(); });
 }
 
 }  // namespace tv

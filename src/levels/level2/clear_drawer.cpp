@@ -68,6 +68,7 @@ void L2Scene1S::setUpDrawer(Fields& fields) {
 
   for (const auto& [spot, share] : kSpots) dust.spots.push_back(dustSpot(spot, 0.07F, share));
   rule<Level2Drag1>("tissue", dust.clothRule(Bar1, kTissueHint));
+  dust.whenClean([this] { L2Scene1Comp_fun(); });
 }
 
 Sequence L2Scene1S::opening() {
@@ -109,14 +110,7 @@ Sequence L2Scene1S::TissueBBtn() {
   find("tissue-box").moveLocal({6.48, -2.873}, 0.5, Ease::OutBounce);
   co_await wait(0.5);
 
-  DustHelper = true;
   offer<Level2Drag1>("tissue", kTissueHint);
-}
-
-void L2Scene1S::pollDust() {
-  if (!DustHelper || !dust.allDone()) return;
-  DustHelper = false;
-  L2Scene1Comp_fun();
 }
 
 // Everything is clean: the tissue leaves, and the bag is next.

@@ -26,7 +26,7 @@ void L2Scene1S::configure(Fields& fields) {
 }
 
 void L2Scene1S::update() {
-  pollDust();
+  dust.check();
 
   pollZipSwipe();
 

@@ -70,11 +70,9 @@ class L2Scene1S : public LevelController {
   void setUpDrawer(Fields& fields);
   Sequence opening() override;
   Sequence BrushBox_fun();
-  void pollDust();
   Sequence L2Scene1Comp_fun();
   Object Drawer;
-  int a = 0;                // kits in the box
-  bool DustHelper = false;  // the tissue is out
+  int a = 0;  // kits in the box
 
   // mend_bag.cpp
   void setUpBag(Fields& fields);

@@ -43,14 +43,12 @@ void L3Scene1::setUpClearing() {
         dustSpot(fmt::format("D{}", n), light ? 0.24F : 0.17F, n >= 17 ? 0.1F : 0.05F));
   }
   rule<L3Scene1Drag>("CleaningSponge", dust.clothRule(Bar1, kSpongeHint));
+  dust.whenClean([this] { Popup1_fun(); });
 }
 
 void L3Scene1::pollGates() {
   binned.check();
-  if (DustCheck && dust.allDone()) {
-    DustCheck = false;
-    Popup1_fun();
-  }
+  dust.check();
 }
 
 Sequence L3Scene1::opening() {
@@ -75,7 +73,6 @@ Sequence L3Scene1::DustClean_fun() {
   arrive("CleaningSponge", {3.2, -2.68}, 0.5);
   co_await wait(0.52);
 
-  DustCheck = true;
   offer<L3Scene1Drag>("CleaningSponge", kSpongeHint);
 }
 

@@ -98,7 +98,6 @@ class L3Scene1 : public LevelController, public DepthMasks {
   int count1 = 0;  // things in the bin
   // The table's check sees the bin full a tick after the last thing lands.
   Tally binned{count1, 4, [this] { DustClean_fun(); }, Seen::AtNextCheck};
-  bool DustCheck = false;  // waiting for the last spot
   DustSpots dust;
 
   // pack_white_box.cpp

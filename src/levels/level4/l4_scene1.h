@@ -65,8 +65,7 @@ class L4Scene1 : public LevelController, public DepthMasks {
   void pollTidying();
   Sequence ArrangePerfume_fun();
   DustSpots dust;
-  bool DustCheck = false;  // the wiping has ended
-  int count1 = 0;          // things put in their places
+  int count1 = 0;  // things put in their places
   // The table's check sees all eleven in place in the tick of the last.
   Tally arranged{count1, 11, [this] { Perfume4PU_fun(); }, Seen::AtNextCheck};
 

@@ -49,14 +49,15 @@ void L4Scene1::setUpFlowerPicking() {
                                    Sun_Wait();
                                  }});
 
+  const Tally picked{count6, std::ssize(kFlowers), [this] { FlowersCollected_Wait(); }};
   for (const Flower& flower : kFlowers) {
     const Carry carry{.circle = flower.circle, .guide = flower.outline, .heldOrder = 32};
-    DragRule picking = carry.to(flower.outline, [this, flower] {
+    DragRule picking = carry.to(flower.outline, [this, flower, picked] {
       traceStep(flower.step);
       play("PluckSound");
       hide(flower.growing);
       show(flower.picked);
-      if (++count6 == std::ssize(kFlowers)) FlowersCollected_Wait();
+      picked.add();
     });
     picking.drag = [hold = picking.drag](const Object& held) {
       hold(held);

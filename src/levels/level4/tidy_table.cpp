@@ -49,6 +49,11 @@ void L4Scene1::setUpTidying() {
     dust.spots.push_back(dustSpot(fmt::format("D{}", n), 0.2F, small ? 0.04F : 0.05F));
   }
   rule<L4Scene1_Drag>("DustingCloth", dust.clothRule(Bar1, kClothHint));
+  dust.whenClean([this] {
+    Bar1.deactivate();
+    DustSpots::putAway("DustingCloth");
+    ArrangePerfume_fun();
+  });
 
   for (const TumbledItem& item : kItems) {
     const bool mannequin = std::string_view(item.name) == "Manniquin";
@@ -76,13 +81,7 @@ Sequence L4Scene1::opening() {
 }
 
 void L4Scene1::pollTidying() {
-  if (!DustCheck && dust.allDone()) {
-    Bar1.deactivate();
-    DustSpots::putAway("DustingCloth");
-    ArrangePerfume_fun();
-    DustCheck = true;
-  }
-
+  dust.check();
   arranged.check();
 }
 
