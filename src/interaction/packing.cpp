@@ -52,6 +52,22 @@ Sequence hopIn(Hop hop, Packable thing, Tally tally) {
   tally.add();
 }
 
+void takePlace(const Placeable& thing, const Tally& tally) {
+  hide(thing.item);
+  show(thing.placed);
+  if (!thing.alsoShown.empty()) show(thing.alsoShown);
+  tally.add();
+}
+
+Sequence restInPlace(Placeable thing, std::string sound, double settle, Tally tally) {
+  traceStep(thing.step);
+  play(sound);
+  co_await wait(settle);
+
+  hide(thing.outline);
+  takePlace(thing, tally);
+}
+
 }  // namespace
 
 DragRule Packing::ruleFor(std::size_t index, const Tally& tally) const {
@@ -64,8 +80,29 @@ DragRule Packing::ruleFor(std::size_t index, const Tally& tally) const {
   return carry.to(mouth, [hop = hop, thing, tally] { hopIn(hop, thing, tally); });
 }
 
-void Packing::ring(Pulse pace) const {
-  for (const Packable& thing : things) pulse(thing.circle, pace);
+DragRule Placing::ruleFor(std::size_t index, const Tally& tally) const {
+  const Placeable& thing = things.at(index);
+  const Carry carry{.circle = thing.circle,
+                    .guide = thing.outline,
+                    .heldOrder = heldOrder,
+                    .circleGoesOnPress = circleGoesOnPress,
+                    .guideStaysOnDrop = settle > 0};
+  const DropTarget target = thing.target.value_or(thing.outline);
+  DragRule rule = settle > 0
+                      ? carry.to(target, [thing, sound = sound, settle = settle,
+                                          tally] { restInPlace(thing, sound, settle, tally); })
+                      : carry.to(target, [thing, sound = sound, tally] {
+                          traceStep(thing.step);
+                          play(sound);
+                          takePlace(thing, tally);
+                        });
+  if (hint) {
+    rule.drag = [hold = rule.drag, hint = *hint](const Object& item) {
+      hold(item);
+      hint.hide();
+    };
+  }
+  return rule;
 }
 
 }  // namespace tv

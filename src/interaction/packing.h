@@ -55,9 +55,33 @@ struct Hop {
   bool keeps = true;  // a bin takes what falls in out of sight
 };
 
+// What the two sets below do with their things, which have rings on them.
+template <class Set>
+struct Ringed {
+  void ring(Pulse pace = {}) const {
+    for (const auto& thing : set().things) pulse(thing.circle, pace);
+  }
+  // Until this, they take no presses.
+  template <class DragClass>
+  void offer() const {
+    for (const auto& thing : set().things) makeDraggable<DragClass>(thing.item);
+  }
+  // Both, thing by thing.
+  template <class DragClass>
+  void ringAndOffer(Pulse pace = {}) const {
+    for (const auto& thing : set().things) {
+      pulse(thing.circle, pace);
+      makeDraggable<DragClass>(thing.item);
+    }
+  }
+
+ private:
+  const Set& set() const { return static_cast<const Set&>(*this); }
+};
+
 // Things with rings on them that the child drops, in any order, into one box or bin, while a guide
 // points at it.
-struct Packing {
+struct Packing : Ringed<Packing> {
   DropTarget mouth;  // where a drop counts
   std::string guide;
   int heldOrder;
@@ -68,21 +92,32 @@ struct Packing {
 
   // The rule of the thing at `index`. Each that is in adds one to `tally`.
   DragRule ruleFor(std::size_t index, const Tally& tally) const;
+};
 
-  void ring(Pulse pace = {}) const;
-  // Until this, they take no presses.
-  template <class DragClass>
-  void offer() const {
-    for (const Packable& thing : things) makeDraggable<DragClass>(thing.item);
-  }
-  // Both, thing by thing.
-  template <class DragClass>
-  void ringAndOffer(Pulse pace = {}) const {
-    for (const Packable& thing : things) {
-      pulse(thing.circle, pace);
-      makeDraggable<DragClass>(thing.item);
-    }
-  }
+// One of the things that go to places of their own, where a drawing of each in its place is shown.
+struct Placeable {
+  std::string step;  // its name in the trace
+  std::string item;
+  std::string circle;                  // its ring
+  std::string outline;                 // of its place, shown while it is carried
+  std::string placed;                  // the drawing of it in its place
+  std::optional<DropTarget> target{};  // where its drop counts, where not its outline
+  std::string alsoShown{};             // with it in its place
+};
+
+// Things with rings on them that the child carries, in any order, to their places.
+struct Placing : Ringed<Placing> {
+  int heldOrder;
+  std::string sound;  // as one takes its place
+  std::vector<Placeable> things;
+  // It may lie where it was dropped for that long, its outline still showing, before it is drawn
+  // in its place.
+  double settle = 0;
+  bool circleGoesOnPress = false;  // rather than with the first step
+  std::optional<Hint> hint{};      // of them all, which goes for good with the first step
+
+  // The rule of the thing at `index`. Each that is in its place adds one to `tally`.
+  DragRule ruleFor(std::size_t index, const Tally& tally) const;
 };
 
 }  // namespace tv

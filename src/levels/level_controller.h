@@ -46,16 +46,17 @@ class LevelController : public TaskController {
     }
   }
 
-  // Gives each thing its rule. They count in `packed`, and the last runs `whenFull`.
+  // Gives each thing of a packing or a placing its rule. They count in `done`, and the last runs
+  // `whenAll`.
   template <class DragClass>
-  void packingRules(const Packing& packing, int& packed, const std::function<void()>& whenFull) {
-    packingRules<DragClass>(packing, {packed, static_cast<int>(packing.things.size()), whenFull});
+  void carryRules(const auto& things, int& done, const std::function<void()>& whenAll) {
+    carryRules<DragClass>(things, {done, static_cast<int>(things.things.size()), whenAll});
   }
   // The same, counting in `tally`.
   template <class DragClass>
-  void packingRules(const Packing& packing, const Tally& tally) {
-    for (std::size_t index = 0; index < packing.things.size(); ++index) {
-      rule<DragClass>(packing.things[index].item, packing.ruleFor(index, tally));
+  void carryRules(const auto& things, const Tally& tally) {
+    for (std::size_t index = 0; index < things.things.size(); ++index) {
+      rule<DragClass>(things.things[index].item, things.ruleFor(index, tally));
     }
   }
 

@@ -126,6 +126,35 @@ TEST_F(Boxes, EachThingInCountsOnceAndTheLastStartsWhatFollows) {
   }
 }
 
+TEST_F(Boxes, APlacedThingStandsInItsPlaceAtOnceOrOnceItHasSettled) {
+  for (const double settle : {0.0, 0.2}) {
+    SCOPED_TRACE(settle);
+    stage.open(R"(
+      {"name": "jar", "box": [1, 1], "at": [-2, -3]},
+      {"name": "jarRing", "box": [1, 1], "at": [-2, -3], "hidden": true},
+      {"name": "jarReact", "box": [2, 2], "at": [0, 2], "hidden": true},
+      {"name": "jarOnShelf", "box": [1, 1], "at": [0, 2], "hidden": true},
+      {"name": "PutSound", "sound": "put"})");
+    controller = &createObject("controller").add<Controller>();
+    packed = full = 0;
+    const Placing placing{.heldOrder = 9,
+                          .sound = "PutSound",
+                          .things = {{"jarUp", "jar", "jarRing", "jarReact", "jarOnShelf"}},
+                          .settle = settle};
+    controller->rule<PackDrag>("jar", placing.ruleFor(0, Tally{packed, 1, [this] { ++full; }}));
+    placing.ringAndOffer<PackDrag>();
+
+    stage.carry("jar", {0, 1.5});
+    EXPECT_EQ(find("jarReact").shown(), settle > 0);
+    EXPECT_EQ(full, settle > 0 ? 0 : 1);
+    stage.run(settle + 0.05);
+    EXPECT_FALSE(find("jarReact").shown() || find("jar").shown());
+    EXPECT_TRUE(find("jarOnShelf").shown());
+    EXPECT_EQ(full, 1);
+    stage.release();
+  }
+}
+
 TEST(Tally, SeenAtOnceItRunsWithTheLastAndSeenAtTheNextCheckItWaitsForThatCheck) {
   int count = 0;
   int ran = 0;

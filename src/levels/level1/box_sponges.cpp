@@ -36,7 +36,7 @@ const Packing kSponges{.mouth = kBasketMouth,
 }  // namespace
 
 void Scene1Script::setUpSpongeBoxing() {
-  packingRules<L1PopUp6Drag>(kSponges, b3, [this] { SpongeBrushBOut_Fun(); });
+  carryRules<L1PopUp6Drag>(kSponges, b3, [this] { SpongeBrushBOut_Fun(); });
 }
 
 // The basket comes back for the sponges; the glued brushes already stand in their holders.

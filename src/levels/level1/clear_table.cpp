@@ -2,23 +2,15 @@
 
 #include <array>
 
-#include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/motions.h"
 #include "interaction/packing.h"
 #include "levels/level1/scene1_script.h"
 
 namespace tv {
-
-struct Scene1Script::StrayTool {
-  const char* step;
-  const char* name;
-  const char* circle;
-  const char* outline;
-  const char* inPlace;
-};
-
 namespace {
+
+constexpr int kHeldOrder = 13;
 
 struct FoamSpot {
   const char* step;
@@ -27,11 +19,16 @@ struct FoamSpot {
   Vec2 sprayFrom;
 };
 
-constexpr std::array<Scene1Script::StrayTool, 3> kTools{{
-    {"tweezer_Wait", "tweezer", "circleIndTweezer", "Box2tweezerReact", "Box2tweezer"},
-    {"curler_Wait", "curler", "circleIndCurler", "Box2CurlerReact", "Box2Curler"},
-    {"lipPencil_Wait", "lipPencil", "circleIndPencil", "bhLipPencilReact", "bhLipPencil"},
-}};
+// Each tool lies a moment where it was dropped, then stands in its place.
+const Placing kTools{
+    .heldOrder = kHeldOrder,
+    .sound = "PutSound6",
+    .things = {{"tweezer_Wait", "tweezer", "circleIndTweezer", "Box2tweezerReact", "Box2tweezer"},
+               {"curler_Wait", "curler", "circleIndCurler", "Box2CurlerReact", "Box2Curler"},
+               {"lipPencil_Wait", "lipPencil", "circleIndPencil", "bhLipPencilReact",
+                "bhLipPencil"}},
+    .settle = 0.02,
+    .circleGoesOnPress = true};
 
 const std::array<FoamSpot, 4> kFoamSpots{{
     {"LiqBubble1_Wait", "bubble1", {"Bubble1ind", "AnimBubble1"}, {-2.34, -0.36}},
@@ -41,7 +38,6 @@ const std::array<FoamSpot, 4> kFoamSpots{{
 }};
 
 const Vec2 kBottleRest{-0.64, -0.9};
-constexpr int kHeldOrder = 13;
 
 // The bin swells and swallows each scrap.
 const Packing kRubbish{.mouth = Rect::spanning(0.903, 1.91, -1.862, -1.645),
@@ -81,16 +77,9 @@ void offerBottle(const FoamSpot& spot) { offer<L1PU9CleanDrag>("liquidBottleClea
 }  // namespace
 
 void Scene1Script::setUpClearing() {
-  packingRules<L1PU9CleanDrag>(kRubbish, b7, [this] { DustBinOut(); });
+  carryRules<L1PU9CleanDrag>(kRubbish, b7, [this] { DustBinOut(); });
 
-  for (const StrayTool& tool : kTools) {
-    const Carry carry{.circle = tool.circle,
-                      .guide = tool.outline,
-                      .heldOrder = kHeldOrder,
-                      .circleGoesOnPress = true,
-                      .guideStaysOnDrop = true};
-    rule<L1PU9CleanDrag>(tool.name, carry.to(tool.outline, [this, &tool] { Tool_Wait(tool); }));
-  }
+  carryRules<L1PU9CleanDrag>(kTools, b8, [this] { LiquidBtlClean(); });
 
   rule<L1PU9CleanDrag>("liquidBottleClean", {.drag = [this](const Object& bottle) {
                          if (!DropTarget(kFoamSpots.at(a6).foam).holds(bottle)) return;
@@ -114,20 +103,7 @@ Sequence Scene1Script::DustBinOut() {
   find("dustbin").moveLocal({4.4, -1.334}, 0.58, Ease::Linear);
   co_await wait(0.62);
 
-  for (const StrayTool& tool : kTools) {
-    pulse(tool.circle);
-    makeDraggable<L1PU9CleanDrag>(tool.name);
-  }
-}
-
-Sequence Scene1Script::Tool_Wait(StrayTool tool) {
-  traceStep(tool.step);
-  play("PutSound6");
-  co_await wait(0.02);
-
-  hide(tool.outline, tool.name);
-  show(tool.inPlace);
-  toolsBack.add();
+  kTools.ringAndOffer<L1PU9CleanDrag>();
 }
 
 Sequence Scene1Script::LiquidBtlClean() {

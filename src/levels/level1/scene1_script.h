@@ -89,7 +89,6 @@ class Scene1Script : public LevelController {
   Sequence BrushHBtnPu8();
 
   // clear_table.cpp
-  struct StrayTool;
   Sequence LiquidBtlClean();
 
   // decorate.cpp
@@ -228,11 +227,9 @@ class Scene1Script : public LevelController {
   void setUpClearing();
   Sequence OnCleaning();
   Sequence DustBinOut();
-  Sequence Tool_Wait(StrayTool tool);
   Sequence LiqBubble_Wait();
   int b7 = 0;  // scraps in the bin
   int b8 = 0;  // tools put back
-  Tally toolsBack{b8, 3, [this] { LiquidBtlClean(); }};
   int a6 = 0;  // the foam spot that the bottle goes to next
 
   // wipe_table.cpp

@@ -73,7 +73,7 @@ void Scene1Script::setUpTidying() {
   };
   rule<Scene1DragS>("box2", box2Rule);
 
-  packingRules<Scene1DragS>(kBrushes, a1, [this] { BrushesBox(); });
+  carryRules<Scene1DragS>(kBrushes, a1, [this] { BrushesBox(); });
 }
 
 Sequence Scene1Script::opening() {

@@ -64,7 +64,7 @@ void L2Scene1S::setUpDrawer(Fields& fields) {
   bind("Drawer_Btn", &L2Scene1S::Drawer_Btn);
   bind("TissueBBtn", &L2Scene1S::TissueBBtn);
 
-  packingRules<Level2Drag1>(kKits, a, [this] { BrushBox_fun(); });
+  carryRules<Level2Drag1>(kKits, a, [this] { BrushBox_fun(); });
 
   for (const auto& [spot, share] : kSpots) dust.spots.push_back(dustSpot(spot, 0.07F, share));
   rule<Level2Drag1>("tissue", dust.clothRule(Bar1, kTissueHint));

@@ -35,7 +35,7 @@ const Hint kSpongeHint{"SpongeInd", "SpongeAnim"};
 }  // namespace
 
 void L3Scene1::setUpClearing() {
-  packingRules<L3Scene1Drag>(kRubbish, binned);
+  carryRules<L3Scene1Drag>(kRubbish, binned);
 
   for (int n = 1; n <= 18; ++n) {
     const bool light = (n >= 6 && n <= 9) || n == 12 || n == 18;

@@ -63,9 +63,9 @@ Sequence bringWhiteBox(Packing packing) {
 }  // namespace
 
 void L3Scene1::setUpPacking() {
-  packingRules<L3SubScene3_Drag>(kGlosses, count5, [this] { PopUp4_fun(); });
-  packingRules<L3SubScene4_Drag>(kCreamsAndLipsticks, count7, [this] { PopUp5_fun(); });
-  packingRules<L3SubScene5_Drag>(kMascaras, count9, [this] { PopUp6_fun(); });
+  carryRules<L3SubScene3_Drag>(kGlosses, count5, [this] { PopUp4_fun(); });
+  carryRules<L3SubScene4_Drag>(kCreamsAndLipsticks, count7, [this] { PopUp5_fun(); });
+  carryRules<L3SubScene5_Drag>(kMascaras, count9, [this] { PopUp6_fun(); });
 }
 
 Sequence L3Scene1::On_SubScene4() {

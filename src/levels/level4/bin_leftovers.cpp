@@ -33,7 +33,7 @@ const Packing kLeftovers{.mouth = Rect::spanning(-0.844, 0.489, -2.163, -1.822),
 }  // namespace
 
 void L4Scene1::setUpLeftovers() {
-  packingRules<L4SubScene3_Drag>(kLeftovers, count7, [this] { PopUp4_fun(); });
+  carryRules<L4SubScene3_Drag>(kLeftovers, count7, [this] { PopUp4_fun(); });
 }
 
 void L4Scene1::armLeftovers() { kLeftovers.ringAndOffer<L4SubScene3_Drag>(); }

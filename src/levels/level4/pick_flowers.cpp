@@ -1,11 +1,9 @@
 // The child empties the dirty vase, dries it in the sun, and picks five flowers.
 
-#include <array>
-
-#include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/items_tray.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
@@ -16,23 +14,16 @@ const Hint kCorkHint{"VaseCap1Ind", "VaseCap1ID"};
 const Hint kDirtyVaseHint{"VaseMoveInd", "VaseMoveID"};
 const Hint kCleanVaseHint{"Vase2Ind", "Vase2IndID"};
 const Hint kSunHint{"SunInd", "SunID"};
-const Hint kFlowerHint{"F1Ind", "F1ID"};
-
-struct Flower {
-  const char* step;
-  const char* growing;
-  const char* circle;
-  const char* outline;
-  const char* picked;
-};
-
-constexpr std::array kFlowers{
-    Flower{"Flower1_fun", "f1", "Indcirclef1", "f1ReactBasket", "f1Basket"},
-    Flower{"Flower2_fun", "f2", "Indcirclef2", "f2ReactBasket", "f2Basket"},
-    Flower{"Flower3_fun", "f3", "Indcirclef3", "f3ReactBasket", "f3Basket"},
-    Flower{"Flower4_fun", "f4", "Indcirclef4", "f4ReactBasket", "f4Basket"},
-    Flower{"Flower5_fun", "f5", "Indcirclef5", "f5ReactBasket", "f5Basket"},
-};
+// Each flower is picked where it grows, and lies in the basket.
+const Placing kFlowers{
+    .heldOrder = 32,
+    .sound = "PluckSound",
+    .things = {{"Flower1_fun", "f1", "Indcirclef1", "f1ReactBasket", "f1Basket"},
+               {"Flower2_fun", "f2", "Indcirclef2", "f2ReactBasket", "f2Basket"},
+               {"Flower3_fun", "f3", "Indcirclef3", "f3ReactBasket", "f3Basket"},
+               {"Flower4_fun", "f4", "Indcirclef4", "f4ReactBasket", "f4Basket"},
+               {"Flower5_fun", "f5", "Indcirclef5", "f5ReactBasket", "f5Basket"}},
+    .hint = {{"F1Ind", "F1ID"}}};
 
 }  // namespace
 
@@ -49,22 +40,7 @@ void L4Scene1::setUpFlowerPicking() {
                                    Sun_Wait();
                                  }});
 
-  const Tally picked{count6, std::ssize(kFlowers), [this] { FlowersCollected_Wait(); }};
-  for (const Flower& flower : kFlowers) {
-    const Carry carry{.circle = flower.circle, .guide = flower.outline, .heldOrder = 32};
-    DragRule picking = carry.to(flower.outline, [this, flower, picked] {
-      traceStep(flower.step);
-      play("PluckSound");
-      hide(flower.growing);
-      show(flower.picked);
-      picked.add();
-    });
-    picking.drag = [hold = picking.drag](const Object& held) {
-      hold(held);
-      kFlowerHint.hide();
-    };
-    rule<L4SubScene6_Drag>(flower.growing, picking);
-  }
+  carryRules<L4SubScene6_Drag>(kFlowers, count6, [this] { FlowersCollected_Wait(); });
 }
 
 Sequence L4Scene1::On_SubScene6() {
@@ -170,17 +146,17 @@ Sequence L4Scene1::Sun_Wait() {
 
   co_await growPopUp("3PopUp6", 1, 1);
 
-  for (const Flower& flower : kFlowers) show(flower.growing);
+  for (const Placeable& flower : kFlowers.things) show(flower.item);
   co_await wait(0.12);
 
-  for (const Flower& flower : kFlowers) pulse(flower.circle);
+  kFlowers.ring();
   co_await wait(0.14);
 
   arrive("FlowerBasket", {1.35, -2.5}, 0.5);
   co_await wait(0.54);
 
-  kFlowerHint.show();
-  for (const Flower& flower : kFlowers) makeDraggable<L4SubScene6_Drag>(flower.growing);
+  kFlowers.hint->show();
+  kFlowers.offer<L4SubScene6_Drag>();
 }
 
 Sequence L4Scene1::FlowersCollected_Wait() {

@@ -5,36 +5,30 @@
 #include <algorithm>
 #include <array>
 
-#include "interaction/carry.h"
 #include "interaction/hinted_drag.h"
 #include "interaction/motions.h"
+#include "interaction/packing.h"
 #include "levels/level4/l4_scene1.h"
 
 namespace tv {
 namespace {
 
-struct TumbledItem {
-  const char* name;
-  const char* circle;
-  const char* outline;
-  const char* placed;
-};
-
-constexpr std::array<TumbledItem, 11> kItems{{
-    {"P1", "IndcircleP1", "Perfume1React", "Perfume1"},
-    {"P2", "IndcircleP2", "Perfume2React", "Perfume2"},
-    {"P3", "IndcircleP3", "Perfume3React", "Perfume3"},
-    {"P4", "IndcircleP4", "Perfume4React", "Perfume4"},
-    {"P5", "IndcircleP5", "Perfume5React", "Perfume5"},
-    {"P6", "IndcircleP6", "Perfume6React", "Perfume6"},
-    {"P10", "IndcircleP10", "Perfume10React", "Perfume10"},
-    {"P11", "IndcircleP11", "Perfume11React", "Perfume11"},
-    {"P13", "IndcircleP13", "Perfume13React", "Perfume13"},
-    {"Manniquin", "IndcircleMQ", "MQReact", "MQ"},
-    {"Necklace1", "IndcircleNB", "NecklaceBoxReact", "NecklaceBox"},
-}};
-constexpr int kHeldOrder = 7;
-constexpr Rect kMannequinStand = Rect::spanning(1.89, 2.9, 1.68, 2.84);
+// Each thing that has tumbled over stands up in its place.
+const Placing kItems{
+    .heldOrder = 7,
+    .sound = "PlaceSound",
+    .things = {{"P1_fun", "P1", "IndcircleP1", "Perfume1React", "Perfume1"},
+               {"P2_fun", "P2", "IndcircleP2", "Perfume2React", "Perfume2"},
+               {"P3_fun", "P3", "IndcircleP3", "Perfume3React", "Perfume3"},
+               {"P4_fun", "P4", "IndcircleP4", "Perfume4React", "Perfume4"},
+               {"P5_fun", "P5", "IndcircleP5", "Perfume5React", "Perfume5"},
+               {"P6_fun", "P6", "IndcircleP6", "Perfume6React", "Perfume6"},
+               {"P10_fun", "P10", "IndcircleP10", "Perfume10React", "Perfume10"},
+               {"P11_fun", "P11", "IndcircleP11", "Perfume11React", "Perfume11"},
+               {"P13_fun", "P13", "IndcircleP13", "Perfume13React", "Perfume13"},
+               {"Manniquin_fun", "Manniquin", "IndcircleMQ", "MQReact", "MQ",
+                Rect::spanning(1.89, 2.9, 1.68, 2.84), "MQNecklace"},
+               {"Necklace1_fun", "Necklace1", "IndcircleNB", "NecklaceBoxReact", "NecklaceBox"}}};
 
 constexpr int kSpots = 23;
 constexpr std::array kSmallSpots{2, 3, 4, 6, 8, 15, 17, 19, 21, 23};
@@ -55,20 +49,7 @@ void L4Scene1::setUpTidying() {
     ArrangePerfume_fun();
   });
 
-  for (const TumbledItem& item : kItems) {
-    const bool mannequin = std::string_view(item.name) == "Manniquin";
-    const auto place = [this, &item, mannequin] {
-      traceStep(fmt::format("{}_fun", item.name));
-      play("PlaceSound");
-      hide(item.name);
-      show(item.placed);
-      if (mannequin) show("MQNecklace");
-      arranged.add();
-    };
-    const Carry carry{.circle = item.circle, .guide = item.outline, .heldOrder = kHeldOrder};
-    const DropTarget target = mannequin ? DropTarget(kMannequinStand) : DropTarget(item.outline);
-    rule<L4Scene1_Drag>(item.name, carry.to(target, place));
-  }
+  carryRules<L4Scene1_Drag>(kItems, arranged);
 }
 
 Sequence L4Scene1::opening() {
@@ -97,10 +78,7 @@ Sequence L4Scene1::ArrangePerfume_fun() {
   co_await sendAway(cloth, -3.58, {0.89, 0.35, 0.42}, {7.65, 0.5, 0.55});
 
   setBarFill(0);
-  for (const TumbledItem& item : kItems) {
-    pulse(item.circle, {.scale = 0.85F});
-    makeDraggable<L4Scene1_Drag>(item.name);
-  }
+  kItems.ringAndOffer<L4Scene1_Drag>({.scale = 0.85F});
   const Object mannequin = find("Manniquin");
   mannequin.setColliderSize({2.231234, 2.143575});
   mannequin.setColliderCentre({-0.07812536, 0.0781253});
