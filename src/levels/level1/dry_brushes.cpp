@@ -118,7 +118,7 @@ Sequence Scene1Script::layBrushOnTowel(std::size_t index) {
   co_await wait(0.35);
 
   onTowel.rotate(0, 0.4, Ease::Linear);
-  if (++b1 == 4) Dryer_Fun();
+  dried.add();
 }
 
 Sequence Scene1Script::Dryer_Fun() {

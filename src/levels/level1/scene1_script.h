@@ -118,6 +118,7 @@ class Scene1Script : public LevelController {
   Sequence VinegarBtltn();
   Sequence dipBrush(std::size_t index);
   int b = 0;  // dirty brushes in the jar
+  Tally soaking{b, 4, [this] { DirtBrushesCleaning(); }};
 
   // swish_brushes.cpp
   void setUpSwishing(Fields& fields);
@@ -145,6 +146,7 @@ class Scene1Script : public LevelController {
   void dryBrush(TowelBrush& brush);
   std::array<TowelBrush, 4> towelBrushes;
   int b1 = 0;  // brushes on the towel
+  Tally dried{b1, 4, [this] { Dryer_Fun(); }};
   int b2 = 0;  // brushes dried; 5 once the dryer is leaving
 
   // glue_brushes.cpp
@@ -209,7 +211,8 @@ class Scene1Script : public LevelController {
   Object Blender1Towel, Blender2Towel;  // on the open towel
   Object cloth1;                        // the folded towel
   int b4 = 0;                           // blenders that have settled on the towel
-  bool SwipeCheck = false;              // the towel waits to be swiped shut
+  Tally blendersSettled{b4, 2, [this] { TowelMovHint_Wait(); }};
+  bool SwipeCheck = false;  // the towel waits to be swiped shut
   SwipeGesture towelSwipe;
   float x7 = 0;  // how much of the rubbing is done
 

@@ -237,7 +237,7 @@ Sequence Scene1Script::dipBrush(std::size_t index) {
 
   show(brush.inJar);
   find(brush.inJar).moveLocal(brush.place, 0.4, Ease::Linear);
-  if (++b == 4) DirtBrushesCleaning();
+  soaking.add();
 }
 
 }  // namespace tv

@@ -106,7 +106,7 @@ Sequence Scene1Script::settleOnTowel(Object blender, Vec2 top, Vec2 rest) {
   co_await wait(0.1);
 
   co_await hopTwice(blender, top, rest);
-  if (++b4 == 2) TowelMovHint_Wait();
+  blendersSettled.add();
 }
 
 Sequence Scene1Script::TowelMovHint_Wait() {

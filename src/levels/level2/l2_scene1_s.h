@@ -110,8 +110,10 @@ class L2Scene1S : public LevelController {
   Sequence bringGlitter(std::size_t slot);
   Sequence pourGlitter(std::size_t slot);
   Object RedKitOpen, EyeShadesDust;
-  int c2 = 0;                       // pans in the bin
-  int c3 = 0;                       // slots brushed clean
+  int c2 = 0;  // pans in the bin
+  int c3 = 0;  // slots brushed clean
+  Tally binnedPans{c2, 4, [this] { DustBrushES_Wait(); }};
+  Tally brushedSlots{c3, 4, [this] { DustBrushOut_Wait(); }};
   float y1 = 0;                     // the brushing's share of the fill bar
   std::array<bool, 4> DustCheck{};  // which slots are clean
 
@@ -128,8 +130,9 @@ class L2Scene1S : public LevelController {
   std::array<bool, 4> oiled{};     // which slots have had their drop
   std::array<bool, 4> MixCheck{};  // which slots are stirred
   int count4 = 0;                  // slots stirred
-  float x1 = 0;                    // the stirring's share of the fill bar
-  int a17 = 0;                     // shades in the drawer
+  Tally stirred{count4, 4, [this] { ShadesPresser_Wait(); }};
+  float x1 = 0;  // the stirring's share of the fill bar
+  int a17 = 0;   // shades in the drawer
 
   // sew_puff.cpp
   void setUpPuffSewing();

@@ -200,7 +200,7 @@ void L2Scene1S::mixSlots(const Object& stick) {
     x1 += 0.25F;
     setBarFill(x1, 0.5);
     MixCheck[slot] = true;
-    if (++count4 == 4) ShadesPresser_Wait();
+    stirred.add();
   }
 }
 

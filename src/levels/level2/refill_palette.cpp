@@ -180,7 +180,7 @@ Sequence L2Scene1S::throwPanAway(BrokenPan row) {
   co_await wait(0.18);
 
   pan.hide();
-  if (++c2 == 4) DustBrushES_Wait();
+  binnedPans.add();
 }
 
 // The bin makes room for the brush.
@@ -211,7 +211,7 @@ void L2Scene1S::dustSlots(const Object& brush) {
     DustCheck[slot] = true;
     y1 += 0.25F;
     setBarFill(y1);
-    if (++c3 == 4) DustBrushOut_Wait();
+    brushedSlots.add();
   }
 }
 
