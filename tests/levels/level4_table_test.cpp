@@ -40,7 +40,8 @@ TEST_F(PerfumeTable, TheClothFallsSilentWhenTheLastSpotGoesUnderAHeldFinger) {
   EXPECT_FALSE(find("BagCleaningSound").playing());
 }
 
-TEST_F(PerfumeTable, WaitingThingsShowTheirPlacesAndAHandLeadsTheFirstOfThemThere) {
+// Eleven outlines at once would hide the shelves: only the carried thing's place shows.
+TEST_F(PerfumeTable, OnlyTheCarriedThingsPlaceShowsAndAHandLeadsTheFirstOfThemThere) {
   stage.press(find("DustingCloth").position());
   for (int n = 1; n <= 23; ++n) {
     stage.moveTo(find(fmt::format("D{}", n)).position());
@@ -48,20 +49,22 @@ TEST_F(PerfumeTable, WaitingThingsShowTheirPlacesAndAHandLeadsTheFirstOfThemTher
   }
   stage.release();
   stage.run(2);
-  EXPECT_TRUE(find("Perfume1ReactSpot").shown());
-  EXPECT_TRUE(find("MQReactSpot").shown());
+  EXPECT_FALSE(find("Perfume1React").shown());
+  EXPECT_FALSE(find("MQReact").shown());
   EXPECT_TRUE(find("P1Hand").shown());
   EXPECT_FALSE(find("P2Hand").shown());
 
   stage.carry("P1", {0, -3});
   stage.tick();
+  EXPECT_TRUE(find("Perfume1React").shown());
+  EXPECT_FALSE(find("MQReact").shown());
   EXPECT_FALSE(find("P1Hand").shown());
   stage.release();
   stage.run(0.5);
   EXPECT_TRUE(find("P1Hand").shown());
 
   drop("P1", find("Perfume1React").position(), 0.5);
-  EXPECT_FALSE(find("Perfume1ReactSpot").shown());
+  EXPECT_FALSE(find("Perfume1React").shown());
   EXPECT_FALSE(find("P1Hand").shown());
   EXPECT_TRUE(find("P2Hand").shown());
 }
@@ -108,6 +111,21 @@ TEST_F(PerfumeTable, TheLeftoversLieOutOfSightUntilTheBinComesForThem) {
   stage.run(1);
   EXPECT_FALSE(drawn(cap));
   EXPECT_TRUE(drawn(find("cap2")));
+}
+
+// They do not pop up all at once: they fade in while the bin rolls up, and are whole before their
+// rings come.
+TEST_F(PerfumeTable, TheLeftoversFadeInWhileTheBinRollsUp) {
+  const Object cap = find("cap1");
+  find("Dustbin2").moveLocal({-0.18, -2.59}, 0.57, Ease::Linear);
+  stage.run(0.25);
+  EXPECT_TRUE(drawn(cap));
+  EXPECT_GT(cap.alpha(), 0.3F);
+  EXPECT_LT(cap.alpha(), 0.7F);
+
+  stage.run(0.3);
+  EXPECT_FLOAT_EQ(cap.alpha(), 1);
+  EXPECT_FALSE(find("cap1CircleInd").shown());
 }
 
 TEST_F(PerfumeTable, TheBarsFrontStaysInsideItsFrameThoughTheSharesOverfillIt) {
