@@ -87,6 +87,7 @@ struct Node : NodeData, std::enable_shared_from_this<Node> {
   std::unique_ptr<ParticleSystem> particles;
 
   bool active = true;  // itself and its whole ancestry
+  int sceneOrder = 0;  // the sorting order that it was made with
   bool persistent = false;
   bool gone = false;
   float rocked = 0;  // degrees about the middle of its collider; only drawn

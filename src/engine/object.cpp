@@ -107,6 +107,7 @@ float Object::alpha() const { return rendererOf(node()).color.a; }
 void Object::setColor(Color color) const { rendererOf(node()).color = color; }
 int Object::order() const { return node().order; }
 void Object::setOrder(int order) const { node().order = order; }
+int Object::sceneOrder() const { return node().sceneOrder; }
 void Object::setFlipX(bool flipped) const { rendererOf(node()).flipX = flipped; }
 float Object::fill() const { return rendererOf(node()).fill; }
 void Object::setFill(float amount) const { rendererOf(node()).fill = std::clamp(amount, 0.F, 1.F); }

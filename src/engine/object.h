@@ -73,6 +73,7 @@ class Object {
   void setColor(Color color) const;
   int order() const;
   void setOrder(int order) const;
+  int sceneOrder() const;  // the one that its scene gave it, whatever steps have set since
   void setFlipX(bool flipped) const;
   float fill() const;
   void setFill(float amount) const;  // kept within 0..1

@@ -35,6 +35,7 @@ Node& Scene::create(Node& parent, NodeData data) {
   static_cast<NodeData&>(node) = std::move(data);
   node.parent = &parent;
   node.active = node.activeSelf && parent.active;
+  node.sceneOrder = node.order;
   byName_[node.name].push_back(&node);
   return node;
 }
