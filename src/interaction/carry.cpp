@@ -1,14 +1,10 @@
 #include "interaction/carry.h"
 
-#include <memory>
-
 namespace tv {
 
 DragRule Carry::to(DropTarget target, DragAction drop) const {
-  auto restingOrder = std::make_shared<int>(0);
   return {.press =
-              [*this, restingOrder](const Object& item) {
-                *restingOrder = item.order();
+              [*this](const Object&) {
                 if (circleGoesOnPress) hide(circle);
               },
           .drag =
@@ -24,10 +20,10 @@ DragRule Carry::to(DropTarget target, DragAction drop) const {
                 drop(item);
               },
           .release =
-              [*this, restingOrder](const Object& item) {
+              [*this](const Object& item) {
                 show(circle);
                 showGuide(false);
-                item.setOrder(*restingOrder);
+                item.setOrder(restingOrder.value_or(item.sceneOrder()));
               }};
 }
 

@@ -75,6 +75,7 @@ DragRule Packing::ruleFor(std::size_t index, const Tally& tally) const {
   const Carry carry{.circle = thing.circle,
                     .guide = guide,
                     .heldOrder = heldOrder,
+                    .restingOrder = thing.restingOrder,
                     .guideTween = guideTween,
                     .circleGoesOnPress = circleGoesOnPress};
   return carry.to(mouth, [hop = hop, thing, tally] { hopIn(hop, thing, tally); });

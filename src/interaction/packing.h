@@ -25,6 +25,7 @@ struct Packable {
   std::string particles{};             // as it falls in, where not the hop's
   bool hesitates = true;               // for a moment before it starts
   bool behindAtOnce = false;           // it goes behind the box's front before it starts
+  std::optional<int> restingOrder{};   // where it is let go elsewhere, if not its scene's
 };
 
 // The beats of a hop, at which something may happen.

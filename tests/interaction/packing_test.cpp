@@ -73,8 +73,10 @@ class Boxes : public testing::Test {
   Tally tally{packed, 2, [this] { ++full; }};
 };
 
-TEST_F(Boxes, ACarriedThingIsDrawnAgainAtTheOrderThatItHadWhenPressed) {
-  use(packing(true));
+TEST_F(Boxes, ACarriedThingLetGoElsewhereLiesAtItsScenesOrderOrTheOneItsRowNames) {
+  Packing things = packing(true);
+  things.things[1].restingOrder = 7;
+  use(things);
   const Object jar = find("jar");
   stage.carry(jar, {-1, -1});
   EXPECT_EQ(jar.order(), 9);
@@ -85,11 +87,14 @@ TEST_F(Boxes, ACarriedThingIsDrawnAgainAtTheOrderThatItHadWhenPressed) {
   EXPECT_TRUE(find("jarRing").shown());
   EXPECT_FALSE(find("boxArrow").shown());
 
-  // A step may have raised it meanwhile: it comes back to where it was drawn.
-  jar.setOrder(5);
-  stage.carry(jar, {-1, -1});
-  stage.release();
-  EXPECT_EQ(jar.order(), 5);
+  // A step may have raised them meanwhile: that does not stay.
+  for (const auto& [name, resting] : {std::pair{"jar", 2}, std::pair{"cap", 7}}) {
+    const Object thing = find(name);
+    thing.setOrder(5);
+    stage.carry(thing, {-1, -1});
+    stage.release();
+    EXPECT_EQ(thing.order(), resting) << name;
+  }
   EXPECT_EQ(packed, 0);
 }
 

@@ -83,6 +83,17 @@ TEST_F(VanityTable, BrushesAndRubbishDroppedOnTheMiddleOfTheBasketOrTheBinsMouth
   }
 }
 
+// The wrapper and the apple core lie lower until they are first let go.
+TEST_F(VanityTable, RubbishLetGoOutsideTheBinLiesAtTheOrderOfItsOwnRule) {
+  const std::pair<const char*, int> kResting[] = {{"cap1", 4}, {"cap2", 5}, {"CottonBud", 4}};
+  for (const auto& [scrap, order] : kResting) {
+    makeDraggable<L1PU9CleanDrag>(scrap);
+    drop(scrap, {-2, 3}, 0.1);
+    EXPECT_TRUE(find(scrap).shown()) << scrap << " is not in the bin";
+    EXPECT_EQ(find(scrap).order(), order) << scrap;
+  }
+}
+
 TEST_F(VanityTable, TheBottleSpraysOnlyTheSpotWhoseTurnItIs) {
   level().LiquidBtlClean();
   stage.run(1);

@@ -24,6 +24,24 @@ TEST_F(LipBar, AThingKeepsItsSizeWhenTheNextDropSquashesTheWhiteBox) {
   EXPECT_EQ(level().count5, 2);
 }
 
+// The step that brings the finished glosses' tray raises these before they are offered; let go
+// away from the box, each lies as low as it did before.
+TEST_F(LipBar, AThingRaisedBeforeItIsOfferedAndLetGoAwayFromTheBoxLiesAtItsOwnOrderAgain) {
+  find("WhiteBox").setLocalPosition({1.02, -3.28});
+  const struct {
+    const char* item;
+    int raised;
+    int resting;
+  } kThings[] = {{"cream1", 8, 2}, {"L7", 9, 3}, {"L8", 10, 4}, {"L2", 11, 7}};
+  for (const auto& [item, raised, resting] : kThings) {
+    find(item).setOrder(raised);
+    makeDraggable<L3SubScene4_Drag>(item);
+    drop(item, {-2, 2}, 0.1);
+    EXPECT_NE(find(item).parent(), find("WhiteBox")) << item;
+    EXPECT_EQ(find(item).order(), resting) << item;
+  }
+}
+
 // The rubbish has only rings, so a hand shows where it goes: for the first thing that still
 // waits, and never while something is held.
 TEST_F(LipBar, AHandCarriesTheFirstWaitingRubbishIntoTheMiddleOfTheBinsOpening) {
