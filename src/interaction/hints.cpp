@@ -88,6 +88,7 @@ void HintIndicator::configure(Fields& fields) {
     if (travels) travelEnd_ = rubs ? 0.42F : 0.75F;
   } else if (gesture == "tap" || gesture == "point") {
     from_ = place("on");
+    lift_ = fields.number("lift", lift_);
     isHand_ = gesture == "tap";
     pose = isHand_ ? &HintIndicator::poseTap : &HintIndicator::posePoint;
     if (isHand_ && !object().children().empty()) ripple_ = object().child(0);
@@ -131,7 +132,7 @@ void HintIndicator::poseTap(float t) const {
 
 void HintIndicator::posePoint(float t) const {
   const float lift = during(t, 0, 0.5F) - during(t, 0.5F, 1);
-  object().setPosition(from_.position() + Vec2{0, 0.22F * lift});
+  object().setPosition(from_.position() + Vec2{0, lift_ * lift});
 }
 
 void HintIndicator::poseDrag(float t) const {

@@ -72,8 +72,9 @@ class HintIndicator : public Component {
 
   Place from_;
   Place to_;
-  Object ripple_;   // a tapping hand's first child: the ring that its press sends out
-  Vec2 rub_{0, 0};  // how far it swings to each side once it has arrived
+  Object ripple_;       // a tapping hand's first child: the ring that its press sends out
+  Vec2 rub_{0, 0};      // how far it swings to each side once it has arrived
+  float lift_ = 0.22F;  // how high a pointing arrow bobs above its point
   float travelEnd_ = 0;
   Vec2 restingScale_{1, 1};
   bool isHand_ = true;
